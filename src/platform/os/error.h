@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace lorven {
+
+/// The one failure type of the program. Lower floors throw it; the handler that the user
+/// triggered shows its Message().
+class Error : public std::runtime_error {
+public:
+    /// `line` counts from 1; 0 means that no line is known.
+    explicit Error(const QString& reason, const QString& file = {}, int line = 0);
+
+    /// The reason, followed by the file and the line as far as they are known.
+    QString Message() const { return QString::fromUtf8(what()); }
+    const QString& Reason() const { return reason_; }
+    int Line() const { return line_; }
+
+private:
+    QString reason_;
+    int line_;
+};
+
+}  // namespace lorven

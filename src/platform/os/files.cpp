@@ -1,0 +1,110 @@
+#include "platform/os/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "platform/os/error.h"
+#include "platform/os/paths.h"
+
+namespace lorven {
+namespace {
+
+bool FitsLatin1(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+QByteArray EncodeLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += EncodeLine(line) + "\r\n";
+    }
+    return bytes;
+}
+
+Error WriteFailure(const QFileDevice& file, const QString& path) {
+    return Error("Can't write the file: " + file.errorString(), path);
+}
+
+void OpenAndWrite(QFileDevice& file, QIODevice::OpenMode mode, const QByteArray& bytes,
+                  const QString& path) {
+    // Without the flush, a full disk would go unnoticed for anything that fits Qt's buffer.
+    if (!file.open(mode) || file.write(bytes) != bytes.size() || !file.flush()) {
+        throw WriteFailure(file, path);
+    }
+}
+
+}  // namespace
+
+QString DecodeLine(QByteArrayView bytes) {
+    const QString asUtf8 = QString::fromUtf8(bytes);
+    const bool isWideUtf8 = !FitsLatin1(asUtf8) && asUtf8.toUtf8() == bytes;
+    return isWideUtf8 ? asUtf8 : QString::fromLatin1(bytes);
+}
+
+QByteArray EncodeLine(const QString& line) {
+    return FitsLatin1(line) ? line.toLatin1() : line.toUtf8();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(HostPath(path));
+    // A device or a pipe might never end.
+    if (!QFileInfo(file).isFile()) {
+        throw Error("There is no such file.", path);
+    }
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (file.error() != QFile::NoError) {
+        throw Error("Can't read the file: " + file.errorString(), path);
+    }
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode) {
+    if (mode == WriteMode::Plain) {
+        QFile file(HostPathForWriting(path));
+        OpenAndWrite(file, QIODevice::WriteOnly, bytes, path);
+        return;
+    }
+    QSaveFile file(HostPathForWriting(path));
+    OpenAndWrite(file, QIODevice::WriteOnly, bytes, path);
+    if (!file.commit()) {
+        throw WriteFailure(file, path);
+    }
+}
+
+void WriteLines(const QString& path, const QStringList& lines, WriteMode mode) {
+    WriteFile(path, EncodeLines(lines), mode);
+}
+
+void AppendLines(const QString& path, const QStringList& lines) {
+    QFile file(HostPathForWriting(path));
+    OpenAndWrite(file, QIODevice::Append, EncodeLines(lines), path);
+}
+
+void RemoveFile(const QString& path) {
+    QFile file(HostPath(path));
+    if (QFileInfo(file).isFile() && !file.remove()) {
+        throw Error("Can't remove the file: " + file.errorString(), path);
+    }
+}
+
+bool FileExists(const QString& path) {
+    return FileSize(path).has_value();
+}
+
+std::optional<qint64> FileSize(const QString& path) {
+    const QFileInfo info(HostPath(path));
+    return info.isFile() ? std::optional(info.size()) : std::nullopt;
+}
+
+void SetCurrentFolder(const QString& folder) {
+    if (!folder.isEmpty()) {
+        QDir::setCurrent(HostPath(folder));
+    }
+}
+
+}  // namespace lorven

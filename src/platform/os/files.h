@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+
+// Every path goes through HostPath, and every failure is thrown as an Error that names the file.
+namespace lorven {
+
+enum class WriteMode {
+    Safe,   ///< For the user's files: replaced whole or not at all.
+    Plain,  ///< For working files that are rewritten on every run: no temporary copy, no sync.
+};
+
+/// One line of a file as text. A byte is a Latin-1 character, unless the line is UTF-8 for
+/// characters that Latin-1 lacks. EncodeLine gives the same bytes back.
+QString DecodeLine(QByteArrayView bytes);
+QByteArray EncodeLine(const QString& line);
+
+QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode = WriteMode::Safe);
+
+/// Replaces the file by the lines, each ended by CR LF.
+void WriteLines(const QString& path, const QStringList& lines, WriteMode mode = WriteMode::Safe);
+/// Adds the lines to the end of the file, which is created if need be and closed again.
+void AppendLines(const QString& path, const QStringList& lines);
+
+/// Removes the file if there is one.
+void RemoveFile(const QString& path);
+
+/// True for a file; false for a folder and for what can't be examined.
+bool FileExists(const QString& path);
+/// The length in bytes, or nothing when there is no such file.
+std::optional<qint64> FileSize(const QString& path);
+
+/// Makes the folder the program's current folder, if it can be entered.
+void SetCurrentFolder(const QString& folder);
+
+}  // namespace lorven

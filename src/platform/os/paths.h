@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Names inside projects use "\", full paths use the host's separator, and both may end in blanks.
+// Every function here accepts either separator.
+namespace lorven {
+
+/// The text without the blanks at its start.
+QString TrimLeft(QStringView text);
+/// The text without the blanks at its end.
+QString TrimRight(QStringView text);
+
+/// The path with the host's separator throughout, as full paths are shown to the user.
+QString WithHostSeparators(QString path);
+
+/// `name` below `folder`, with the host's separators.
+QString JoinPath(const QString& folder, const QString& name);
+
+/// Like JoinPath, except that a name which is a full path already stands for itself.
+QString FullPath(const QString& folder, const QString& name);
+
+/// The text after the last separator, without trailing blanks.
+QString BareFileName(const QString& path);
+
+struct PathParts {
+    QString Directory;  ///< Up to and including the last separator; empty without one.
+    QString FileName;
+};
+PathParts SplitPath(const QString& path);
+
+/// The name, with "\" separators, of a path that lies inside `folder`. Letter case counts.
+std::optional<QString> NameInside(const QString& folder, const QString& path);
+
+/// The path under which the host knows a file: trailing blanks are dropped, and a name that
+/// doesn't exist as written is looked for in another letter case.
+QString HostPath(const QString& path);
+
+/// HostPath for a file that is about to be written. Throws rather than let a file be created
+/// whose name could not travel to another machine, such as "*.prj".
+QString HostPathForWriting(const QString& path);
+
+}  // namespace lorven
