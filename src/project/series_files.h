@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/os/files.h"
+#include "project/records.h"
+
+// The rainfall (.irn) and runoff (.iro) files. A reader throws only when the file can't be read.
+// A header value that is missing keeps its old text, and the points are the rows really read;
+// when those aren't the rows that the file announces, the reader returns a warning for the user.
+namespace lorven::fileio {
+
+[[nodiscard]] std::optional<QString> ReadIrnFile(const QString& path, RainfallTable& rainfall);
+void WriteIrnFile(const QString& path, const RainfallTable& rainfall,
+                  WriteMode mode = WriteMode::Safe);
+
+[[nodiscard]] std::optional<QString> ReadIroFile(const QString& path, RunoffTable& runoff);
+void WriteIroFile(const QString& path, const RunoffTable& runoff, WriteMode mode = WriteMode::Safe);
+
+}  // namespace lorven::fileio

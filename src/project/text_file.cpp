@@ -1,0 +1,87 @@
+#include "project/text_file.h"
+
+#include <cmath>
+
+#include "platform/os/error.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "project/numbers.h"
+
+namespace lorven {
+
+bool ExceedsSizeLimit(const QString& path) {
+    return FileSize(path).value_or(0) > kMaxPickedFileBytes;
+}
+
+TextFile::TextFile(const QString& path) : path_(path), bytes_(ReadFile(path)) {}
+
+QString TextFile::ReadPlainLine() {
+    ++lineNumber_;
+    const QByteArrayView rest = QByteArrayView(bytes_).sliced(position_);
+    qsizetype length = 0;
+    while (length < rest.size() && rest[length] != '\r' && rest[length] != '\n') {
+        ++length;
+    }
+    const qsizetype lineEnd = rest.sliced(length).startsWith("\r\n") ? 2 : 1;
+    position_ = std::min(position_ + length + lineEnd, bytes_.size());
+    return DecodeLine(rest.first(length));
+}
+
+QString TextFile::ReadTextLine() {
+    return TrimLeft(ReadPlainLine().replace('\t', ' ').append("  "));
+}
+
+QStringList ReadLines(const QString& path) {
+    QStringList lines;
+    for (TextFile file(path); !file.AtEnd();) {
+        lines << file.ReadPlainLine();
+    }
+    return lines;
+}
+
+LineFields::LineFields(TextFile& file, Comma comma)
+    : path_(file.Path()),
+      fields_(file.ReadTextLine().split(' ', Qt::SkipEmptyParts)),
+      lineNumber_(file.LineNumber()),
+      comma_(comma) {}
+
+std::optional<QString> LineFields::TryText() {
+    const qsizetype index = taken_++;
+    return index < fields_.size() ? std::optional(fields_[index]) : std::nullopt;
+}
+
+std::optional<double> LineFields::TryNumber() {
+    const std::optional<QString> text = TryText();
+    if (!text) {
+        return std::nullopt;
+    }
+    const double value =
+        LeadingNumber(comma_ == Comma::IsDecimalPoint ? CommaToDecimalPoint(*text) : *text);
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> LineFields::TryWholeNumber() {
+    const std::optional<double> value = TryNumber();
+    return value ? lorven::WholeNumber(*value) : std::nullopt;
+}
+
+double LineFields::Number() {
+    if (const std::optional<double> value = TryNumber()) {
+        return *value;
+    }
+    Fail();
+}
+
+int LineFields::WholeNumber() {
+    if (const std::optional<int> value = TryWholeNumber()) {
+        return *value;
+    }
+    Fail();
+}
+
+void LineFields::Fail() const {
+    const char* fault = taken_ > fields_.size() ? "missing" : "too large";
+    throw Error(QString("Value %1 of the line is %2.").arg(taken_).arg(fault), path_, lineNumber_);
+}
+
+}  // namespace lorven

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace lorven {
+
+/// The viewers, the plots and the pickers pass over files longer than this.
+inline constexpr qint64 kMaxPickedFileBytes = 65000;
+
+/// True for a file that exists and is longer than kMaxPickedFileBytes.
+bool ExceedsSizeLimit(const QString& path);
+
+/// Hands out the lines of a text file. CR LF, a lone CR and a lone LF each end a line.
+class TextFile {
+public:
+    /// Reads the file whole; throws when it can't.
+    explicit TextFile(const QString& path);
+
+    bool AtEnd() const { return position_ == bytes_.size(); }
+    const QString& Path() const { return path_; }
+    /// The number of the line handed out last, counted from 1.
+    int LineNumber() const { return lineNumber_; }
+
+    /// The next line as it stands; empty at the end of the file.
+    QString ReadPlainLine();
+    /// The next line with tabs as blanks, two blanks appended and no leading blanks.
+    QString ReadTextLine();
+
+private:
+    QString path_;
+    QByteArray bytes_;
+    qsizetype position_ = 0;
+    int lineNumber_ = 0;
+};
+
+/// All lines of a file as they stand. Throws when it can't be read.
+QStringList ReadLines(const QString& path);
+
+/// The blank-separated fields of the next line of a file, taken one after another. A field that
+/// doesn't begin with a number reads as 0.
+class LineFields {
+public:
+    enum class Comma { EndsNumber, IsDecimalPoint };
+
+    explicit LineFields(TextFile& file, Comma comma = Comma::EndsNumber);
+
+    /// For lenient readers: nothing when the field is missing or its number doesn't fit.
+    std::optional<QString> TryText();
+    std::optional<double> TryNumber();
+    std::optional<int> TryWholeNumber();
+
+    /// For strict readers: throws, naming the file and the line, in the same cases.
+    double Number();
+    int WholeNumber();
+
+private:
+    [[noreturn]] void Fail() const;
+
+    QString path_;
+    QStringList fields_;
+    int lineNumber_;
+    Comma comma_;
+    qsizetype taken_ = 0;
+};
+
+}  // namespace lorven

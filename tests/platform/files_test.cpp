@@ -1,0 +1,58 @@
+#include "platform/os/files.h"
+
+#include "platform/os/paths.h"
+#include "support/test_folder.h"
+
+namespace lorven::test {
+namespace {
+
+TEST(Files, ANameFromAnotherMachineReachesItsFile) {
+    const TestFolder folder;
+    folder.Write("inputs/Clay.ISO", "old");
+    const QString name = JoinPath(folder.Path() + ' ', "INPUTS\\clay.iso  ");
+
+    EXPECT_EQ(ReadFile(name), "old");
+    WriteLines(name, {"new"});
+    EXPECT_EQ(folder.Read("inputs/Clay.ISO"), "new\r\n");
+    EXPECT_FALSE(FileExists(folder.Path("inputs")));
+}
+
+TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    const TestFolder folder;
+    const QString path = folder.Write("a.iso", "the values of a week's field work");
+    QString safe;
+    QString plain;
+    {
+        const FullDisk full;
+        safe = ErrorOf([&] { WriteLines(path, {"more than fits the disk"}); });
+        plain = ErrorOf([&] { WriteFile(folder.Path("b"), "more than fits", WriteMode::Plain); });
+    }
+    EXPECT_THAT(safe, HasText(path));
+    EXPECT_THAT(plain, HasText(folder.Path("b")));
+    EXPECT_EQ(folder.Read("a.iso"), "the values of a week's field work");
+}
+
+TEST(Files, APlaceholderNeverBecomesAFile) {
+    const TestFolder folder;
+    EXPECT_THAT(ErrorOf([&] { WriteLines(folder.Path("*.prj"), {}); }), HasText("*.prj"));
+    EXPECT_FALSE(folder.Has("*.prj"));
+}
+
+TEST(Files, BytesPassThroughInAnyEncoding) {
+    for (const QByteArray bytes : {"a\xF1o", "a\xC3\xB1o", "\xD0\xBF\xD0\xBE", "\xEF\xBB\xBFx"}) {
+        EXPECT_EQ(EncodeLine(DecodeLine(bytes)), bytes);
+    }
+    EXPECT_EQ(DecodeLine("a\xF1o"), "año");
+    EXPECT_EQ(DecodeLine(EncodeLine("поле año")), "поле año");
+}
+
+TEST(Paths, OnlyAPathThatLiesInsideAFolderHasANameThere) {
+    EXPECT_EQ(NameInside("/proj", "/proj/inputs/a.iso  "), "inputs\\a.iso  ");
+    EXPECT_EQ(NameInside("C:\\proj\\", "C:\\proj\\a.iso"), "a.iso");
+    for (const char* outside : {"/proj2/a.iso", "/x/proj/a.iso", "/PROJ/a.iso", "/proj/../a.iso"}) {
+        EXPECT_EQ(NameInside("/proj", outside), std::nullopt) << outside;
+    }
+}
+
+}  // namespace
+}  // namespace lorven::test
