@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "calibration/inverse_settings.h"
+#include "calibration/parameters.h"
+
+// inverse.cfg, from which the calibrator takes all its instructions.
+namespace lorven {
+
+/// Stands for no measured-data file at all.
+inline constexpr const char* kNoMeasuredFile = "*.txt";
+
+/// One calibration, as its set-up window describes it.
+struct CalibrationPlan {
+    CalibrationKind Kind = CalibrationKind::Hydrograph;
+    QString WorkingDir;
+    QString ProjectName;
+    QString MeasuredFile;          ///< Relative to the working directory, or a full path.
+    std::vector<RowSetting> Rows;  ///< One for each of CalibrationParameters(Kind).
+    InverseSettings Settings;
+};
+
+/// The 52 lines of the file. Throws, naming the box, when a "Change" row holds no number, the
+/// measured file lies outside the inverse folder, or the exit file name isn't a plain name.
+QStringList InverseCfgLines(const CalibrationPlan& plan);
+
+/// Replaces inverse.cfg and, for a hydrograph, empties the fitted-parameter file. A plan that
+/// InverseCfgLines refuses touches no file.
+void WriteInverseCfg(const CalibrationPlan& plan);
+
+}  // namespace lorven

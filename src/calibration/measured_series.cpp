@@ -1,0 +1,88 @@
+#include "calibration/measured_series.h"
+
+#include <cmath>
+
+#include "platform/os/error.h"
+#include "platform/os/files.h"
+#include "project/numbers.h"
+#include "project/table_text.h"
+#include "project/text_file.h"
+
+namespace lorven {
+namespace {
+
+constexpr MeasuredRow kEndRow{};
+
+MeasuredRow MakeRow(double time, double value, double weight, const QString& path, int line) {
+    const std::optional<int> wholeWeight = WholeNumber(weight);
+    if (!std::isfinite(time) || !std::isfinite(value) || !wholeWeight) {
+        throw Error("A number in the measured data is too large.", path, line);
+    }
+    return {time, value, *wholeWeight};
+}
+
+MeasuredRow ReadRow(TextFile& file) {
+    LineFields fields(file);
+    const auto next = [&] {
+        return LeadingNumber(CommaToDecimalPoint(fields.TryText().value_or("")));
+    };
+    const double time = next();
+    const double value = next();
+    const double weight = next();
+    return MakeRow(time, value, weight, file.Path(), file.LineNumber());
+}
+
+}  // namespace
+
+MeasuredFile ReadMeasuredFile(const QString& path) {
+    TextFile file(path);
+    MeasuredFile read;
+    for (MeasuredRow row = ReadRow(file); row != kEndRow; row = ReadRow(file)) {
+        read.Rows.push_back(row);
+    }
+    if (std::ssize(read.Rows) > kMaxMeasuredRows) {
+        read.Warning =
+            QString(
+                "The file %1 holds %2 rows, and all after the first %3 were left "
+                "out. Saving here would remove them from the file.")
+                .arg(path, QString::number(read.Rows.size()), QString::number(kMaxMeasuredRows));
+        read.Rows.resize(kMaxMeasuredRows);
+    }
+    return read;
+}
+
+void WriteMeasuredFile(const QString& path, const MeasuredSeries& series) {
+    QStringList lines;
+    for (const MeasuredRow& row : series) {
+        if (row.Weight == 0) {
+            lines << "";
+            break;
+        }
+        lines << "  " + JoinNumbers({row.Time, row.Value, static_cast<double>(row.Weight)}, " ");
+    }
+    WriteLines(path, lines);
+}
+
+namespace flxgrdFills {
+
+QString MeasHydText(const MeasuredSeries& series) {
+    QString text;
+    for (const MeasuredRow& row : series) {
+        text += RowText({row.Time, row.Value, static_cast<double>(row.Weight)});
+    }
+    return text;
+}
+
+MeasuredSeries ParseMeasHydText(const QString& text) {
+    MeasuredSeries series;
+    for (const TableRow& row : ParseRows(text, 3, kMaxMeasuredRows)) {
+        series.push_back(MakeRow(row.Values[0], row.Values[1], row.Values[2], {}, row.Line));
+        if (series.back() == kEndRow) {
+            break;
+        }
+    }
+    return series;
+}
+
+}  // namespace flxgrdFills
+}  // namespace lorven
