@@ -1,10 +1,12 @@
 #include "support/test_folder.h"
 
+#include <QDirIterator>
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "platform/os/error.h"
+#include "platform/os/files.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << testing::PrintToString(text.toStdString());
@@ -89,6 +91,18 @@ QString TestFolder::WriteScript(const QString& name, const QByteArray& commands)
     const QString path = Write(name, "#!/bin/sh\n" + commands + '\n');
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
+}
+
+void TestFolder::AddSample() const {
+    const QDir examples(SourceFile("examples"));
+    QDirIterator files(examples.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        Write(examples.relativeFilePath(path), ReadFile(path));
+    }
+    for (const char* name : {"kz", "lorv", "inverse/pemtar.exe"}) {
+        QFile::link(BuiltFile(QFileInfo(name).fileName()), Path(name));
+    }
 }
 
 FullDisk::FullDisk() {

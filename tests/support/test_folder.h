@@ -41,6 +41,9 @@ public:
     QString Write(const QString& name, const QByteArray& bytes) const;
     /// Writes a shell script that takes the place of an external program.
     QString WriteScript(const QString& name, const QByteArray& commands) const;
+    /// Lays in all of examples/ (sample.lis, sample.prj, sample-wq.prj and their inputs) and links
+    /// to the stand-ins, so that every project can be run.
+    void AddSample() const;
 
 private:
     QTemporaryDir root_;
