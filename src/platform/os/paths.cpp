@@ -114,6 +114,14 @@ QString HostPath(const QString& path) {
     return found;
 }
 
+bool SameFile(const QString& first, const QString& second) {
+    const auto resolve = [](const QString& path) {
+        const QFileInfo file(HostPath(path));
+        return file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath());
+    };
+    return resolve(first).compare(resolve(second), Qt::CaseInsensitive) == 0;
+}
+
 QString HostPathForWriting(const QString& path) {
     const QString hostPath = HostPath(path);
     const QString name = BareFileName(hostPath);

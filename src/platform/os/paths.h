@@ -37,6 +37,9 @@ std::optional<QString> NameInside(const QString& folder, const QString& path);
 /// doesn't exist as written is looked for in another letter case.
 QString HostPath(const QString& path);
 
+/// True when both paths lead to one file, or will once it is written.
+bool SameFile(const QString& first, const QString& second);
+
 /// HostPath for a file that is about to be written. Throws rather than let a file be created
 /// whose name could not travel to another machine, such as "*.prj".
 QString HostPathForWriting(const QString& path);

@@ -46,6 +46,16 @@ void ChildProcess::Start(const QString& path, const QStringList& arguments,
     start(AbsoluteHostPath(path), arguments);
 }
 
+int ChildProcess::ReturnCode() const {
+#ifdef Q_OS_UNIX
+    if (exitStatus() == CrashExit) {
+        constexpr int kSignalOffset = 128;
+        return kSignalOffset + exitCode();
+    }
+#endif
+    return exitCode();
+}
+
 void ChildProcess::KillWithChildren() {
     if (state() == Starting) {
         waitForStarted();

@@ -18,6 +18,10 @@ public:
     /// The outcome arrives through QProcess's signals.
     void Start(const QString& path, const QStringList& arguments, const QString& workingDirectory);
 
+    /// The exit code of a program that has ended. One that a signal ended gives 128 plus the
+    /// signal's number, as in a shell.
+    int ReturnCode() const;
+
     /// Ends the program at once, together with the programs that it has started.
     void KillWithChildren();
 };

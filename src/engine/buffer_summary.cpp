@@ -1,0 +1,77 @@
+#include "engine/buffer_summary.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/os/files.h"
+#include "project/numbers.h"
+#include "project/text_file.h"
+
+namespace lorven::ExecRun {
+namespace {
+
+/// A line of the block: how far it stands below the heading, and the text that ends its value.
+struct BlockLine {
+    int Offset;
+    const char* Unit;
+};
+
+constexpr BlockLine kSourceArea{2, "m^2 "};
+constexpr BlockLine kFilterLength{5, "m "};
+constexpr BlockLine kFilterWidth{6, "m "};
+constexpr BlockLine kRainfall{10, "mm "};
+constexpr BlockLine kRunoffRatio{17, " ="};
+constexpr BlockLine kSedimentRatio{24, " ="};
+constexpr auto kOutputLines = std::to_array<BlockLine>({{12, "mm "},
+                                                        {13, "m3 "},
+                                                        {14, "mm "},
+                                                        {15, "m3 "},
+                                                        {16, "m3 "},
+                                                        {19, "kg "},
+                                                        {20, "g/L"},
+                                                        {21, "kg "},
+                                                        {22, "g/L"}});
+
+/// The heading and the lines below it, as far as they are of use.
+QStringList ReadBlock(const QString& path) {
+    QStringList block;
+    for (TextFile file(path); !file.AtEnd() && block.size() <= kSedimentRatio.Offset;) {
+        const QString line = file.ReadPlainLine();
+        if (!block.isEmpty() || line.contains(u"Summary of Buffer")) {
+            block << line;
+        }
+    }
+    return block;
+}
+
+}  // namespace
+
+std::optional<BufferSummary> ReadBufferSummary(const QString& path) {
+    if (!FileExists(path)) {
+        return std::nullopt;
+    }
+    const QStringList block = ReadBlock(path);
+    const auto holds = [&](BlockLine line) {
+        return block.value(line.Offset).contains(QLatin1String(line.Unit));
+    };
+    if (!std::ranges::all_of(kOutputLines, holds) || !holds(kRunoffRatio) ||
+        !holds(kSedimentRatio)) {
+        return std::nullopt;
+    }
+
+    const auto text = [&](BlockLine line) {
+        return block[line.Offset].section(QLatin1String(line.Unit), 0, 0);
+    };
+    const auto number = [&](BlockLine line) { return BoxNumber(text(line)); };
+    BufferSummary summary{.SourceArea = number(kSourceArea),
+                          .FilterArea = number(kFilterLength) * number(kFilterWidth),
+                          .Rainfall = number(kRainfall),
+                          .SedimentDeliveryRatio = number(kSedimentRatio),
+                          .RunoffDeliveryRatio = number(kRunoffRatio)};
+    for (const BlockLine line : kOutputLines) {
+        summary.OutputTexts << text(line);
+    }
+    return summary;
+}
+
+}  // namespace lorven::ExecRun

@@ -1,0 +1,212 @@
+#include "engine/working_set.h"
+
+#include "engine/model_runner.h"
+#include "platform/os/command_file.h"
+#include "platform/os/error.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "project/overland_flow_file.h"
+#include "project/parameter_files.h"
+#include "project/project_names.h"
+#include "project/source_area_file.h"
+
+namespace lorven::ExecRun {
+namespace {
+
+constexpr const char* kKzProgram = "kz";
+constexpr const char* kLorvenProgram = "lorv";
+constexpr const char* kCommandFile = "tempbat.bat";
+
+QString InputName(const WorkingSetLayout& layout, const char* extension) {
+    return "inputs\\" + layout.Name + extension;
+}
+
+/// The models' reports are called the same in every kind of batch.
+QString ReportName(const char* extension) {
+    return QString("output\\uncert") + extension;
+}
+
+KzProjectFileList WorkingLis(const WorkingSetLayout& layout) {
+    return {.Inp = InputName(layout, ".inp"),
+            .Iro = InputName(layout, ".iro"),
+            .Irn = InputName(layout, ".irn"),
+            .Isd = InputName(layout, ".isd"),
+            .Out = ReportName(".out"),
+            .Hyt = ReportName(".hyt")};
+}
+
+ProjectFileList WorkingPrj(const WorkingSetLayout& layout, const ProjectFileList& base) {
+    const bool withKz = layout.Mode == AnalysisMode::BothModels;
+    return {.Ikw = InputName(layout, ".ikw"),
+            .Iso = InputName(layout, ".iso"),
+            .Igr = InputName(layout, ".igr"),
+            .Isd = layout.BaseSediment ? base.Isd : InputName(layout, ".isd"),
+            .Irn = withKz ? InputName(layout, ".irn") : base.Irn,
+            .Iro = withKz ? InputName(layout, ".iro") : base.Iro,
+            .Og1 = ReportName(".og1"),
+            .Og2 = ReportName(".og2"),
+            .Ohy = ReportName(".ohy"),
+            .Osm = ReportName(".osm"),
+            .Osp = ReportName(".osp"),
+            .Iwq = InputName(layout, ".iwq"),
+            .Owq = ReportName(".owq")};
+}
+
+QStringList OwnNames(const BaseProjects& base) {
+    const ProjectFileList& prj = base.Model.ProjectFiles;
+    QStringList names{base.LorvenProjectName,
+                      prj.Ikw,
+                      prj.Iso,
+                      prj.Igr,
+                      prj.Isd,
+                      prj.Irn,
+                      prj.Iro,
+                      prj.Og1,
+                      prj.Og2,
+                      prj.Ohy,
+                      prj.Osm,
+                      prj.Osp};
+    if (base.WaterQuality) {
+        names << prj.Iwq << prj.Owq;
+    }
+    if (NamesProject(base.KzProjectName)) {
+        const KzProjectFileList& lis = base.Model.KzProjectFiles;
+        names << base.KzProjectName << lis.Inp << lis.Iro << lis.Irn << lis.Isd << lis.Out
+              << lis.Hyt;
+    }
+    return names;
+}
+
+bool IsAmong(const QString& path, const QString& folder, const QStringList& names) {
+    return std::ranges::any_of(
+        names, [&](const QString& name) { return SameFile(path, FullPath(folder, name)); });
+}
+
+void RefuseOwnFile(const QString& path, const BaseProjects& base) {
+    if (IsAmong(path, base.ProjectDir, OwnNames(base))) {
+        throw Error(
+            "The simulations would overwrite a file of the base project. Save the project and its "
+            "files under another name, or choose another result file.",
+            path);
+    }
+}
+
+}  // namespace
+
+WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
+    : batch_(batch),
+      layout_(std::move(layout)),
+      lis_(WorkingLis(layout_)),
+      prj_(WorkingPrj(layout_, batch.Base.Model.ProjectFiles)) {
+    for (const QString& name : AllNames()) {
+        RefuseOwnFile(Path(name), batch.Base);
+    }
+}
+
+void WorkingSet::CheckResultFile(const QString& path) const {
+    RefuseOwnFile(path, batch_.Base);
+    if (IsAmong(path, batch_.Base.ProjectDir, AllNames())) {
+        throw Error("The simulations need this name for a working file. Choose another one.", path);
+    }
+}
+
+QString WorkingSet::ChooseResultFile(QString name, const QString& refusal) const {
+    const bool chosen = batch_.ChooseResultFile(name, ProjectExtension(name));
+    SetCurrentFolder(batch_.Base.ProjectDir);
+    if (!chosen) {
+        throw Error(refusal + name);
+    }
+    CheckResultFile(name);
+    return name;
+}
+
+RunResult WorkingSet::Run(ProjectModel model) const {
+    for (const QString& name : OutputNames()) {
+        RemoveFile(Path(name));
+    }
+    WriteInputs(model);
+    WriteProjects();
+    RunResult result{RunModels(), ReadBufferSummary(Path(prj_.Osp))};
+    if (result.ReturnCode == 0 && !result.Summary) {
+        result.ReturnCode = kNoSummary;
+    }
+    return result;
+}
+
+void WorkingSet::CleanUp() const {
+    if (!batch_.DebugMode) {
+        for (const QString& name : DeletedNames()) {
+            RemoveFile(Path(name));
+        }
+    }
+}
+
+QString WorkingSet::Path(const QString& name) const {
+    return JoinPath(batch_.Base.ProjectDir, name);
+}
+
+QStringList WorkingSet::OutputNames() const {
+    QStringList names{prj_.Og1, prj_.Og2, prj_.Ohy, prj_.Osm, prj_.Osp, prj_.Owq};
+    if (RunsKz()) {
+        names << lis_.Iro << lis_.Irn << lis_.Out << lis_.Hyt;
+    }
+    return names;
+}
+
+QStringList WorkingSet::DeletedNames() const {
+    return QStringList{LisName(), PrjName()} + layout_.AlsoDeleted;
+}
+
+QStringList WorkingSet::AllNames() const {
+    QStringList names = DeletedNames();
+    names << prj_.Ikw << prj_.Iso << prj_.Igr << lis_.Isd << kCommandFile;
+    if (RunsKz()) {
+        names << lis_.Inp;
+    }
+    if (layout_.WaterQuality) {
+        names << prj_.Iwq;
+    }
+    return names + OutputNames();
+}
+
+void WorkingSet::WriteInputs(ProjectModel& model) const {
+    constexpr WriteMode kMode = WriteMode::Plain;
+    model.Vegetation.WedgeFeedback = 0;
+    if (RunsKz()) {
+        fileio::WriteInpFile(Path(lis_.Inp), model.Source, kMode);
+    }
+    fileio::WriteIsoFile(Path(prj_.Iso), model.Soil, kMode);
+    fileio::WriteIsdFile(Path(lis_.Isd), model.Sediment, kMode);
+    fileio::WriteIgrFile(Path(prj_.Igr), model.Vegetation, kMode);
+    fileio::WriteIkwFile(Path(prj_.Ikw), model.OverlandFlow, batch_.Base.WaterQuality, kMode);
+    if (layout_.WaterQuality) {
+        fileio::WriteIwqFile(Path(prj_.Iwq), model.WaterQuality, kMode);
+    }
+}
+
+void WorkingSet::WriteProjects() const {
+    QStringList commands;
+    if (RunsKz()) {
+        WriteLines(Path(LisName()), fileio::LisLines(lis_), WriteMode::Plain);
+        if (layout_.RecordsKzLine) {
+            commands << command_file::RunLine(Path(kKzProgram), Path(LisName()));
+        }
+    }
+    WriteLines(Path(PrjName()), fileio::PrjLines(prj_, layout_.WaterQuality), WriteMode::Plain);
+    commands << command_file::RunLine(Path(kLorvenProgram), Path(PrjName()))
+             << command_file::kPauseLine;
+    WriteLines(Path(kCommandFile), commands, WriteMode::Plain);
+}
+
+int WorkingSet::RunModels() const {
+    const auto run = [&](const char* program, const QString& project) {
+        return RunModelAndWait(Path(program), Path(project), batch_.Base.ProjectDir,
+                               batch_.Control);
+    };
+    const int kzCode = RunsKz() ? run(kKzProgram, LisName()) : 0;
+    const int lorvenCode = run(kLorvenProgram, PrjName());
+    const bool cutOff = lorvenCode == kStillRunning && batch_.Control.CancelRequested();
+    return cutOff ? kStillRunning : CombineExitCodes(kzCode, lorvenCode);
+}
+
+}  // namespace lorven::ExecRun
