@@ -1,0 +1,107 @@
+#include "engine/monte_carlo.h"
+
+#include "support/scripted_batch.h"
+
+namespace lorven::test {
+namespace {
+
+using namespace ExecRun;
+
+constexpr const char* kResults = "output/UncResults.txt";
+
+class MonteCarlo : public ScriptedBatch {
+protected:
+    /// A distribution whose every sample is the same.
+    void Fix(AnalysisParam param, double value) {
+        plan.Distributions[param] = {Distribution::Uniform, {value, value}};
+    }
+
+    UncertaintyPlan plan{.KzSampleCount = 0, .LorvenSampleCount = 1};
+};
+
+TEST_F(MonteCarlo, BothModelsGiveTheBaseRowAndClampedSamples) {
+    batch.Base.Model.Source.CropFactor = 0.01;
+    Fix(kCurveNumber, 120);
+    Fix(kInitWaterContent, 0.402);
+    plan.Distributions[kStemSpacing] = {Distribution::Triangular, {2, 1, 5}};
+    RunUncertaintyKzLorven(batch, plan);
+
+    // The third draw is 0.93026575, so SS = 5 - sqrt(3 * 4 * 0.06973425).
+    EXPECT_EQ(
+        folder.Read(kResults),
+        CrLf({" Input Probability distributions: 0=Normal, 1=Lognormal, 2=triangular, 3=Uniform",
+              "  Parmeter   On-Distribution    Paramters: Mean , dist parms", " 0  3  120  120  0",
+              " 1  -1  0  0  0", " 2  -1  0  0  0", " 3  -1  0  0  0", " 4  -1  0  0  0",
+              " 5  3  0.402  0.402  0", " 6  -1  0  0  0", " 7  2  2  1  5",
+              " Rainfall (mm)  and Buffer Length (m) -> base kz= field.lis base vfs= strip.prj",
+              " 55 8 ",
+              " retv CN kzk kzc kzp isoks isothetai isdDp igrss FldROmm FldROm3 VFSROmm VFSROm3 "
+              "VFSINFm3 FldSEDkg FldSEDconc VFSSEDkg VFSSEDconc SDR RDR  FlterTOSrc% SrcAream3 "
+              "FlterAream3",
+              "  0   75  .2  .01  1  .36  .25 -1  2.2      1.0   2.0   3.0   4.0   5.0   6.0   7.0 "
+              "  8.0   9.0    .45   .6     5  5000 250",
+              "  0   100  .2  .05  1  .36  .39 -1  4.08522625748221      1.0   2.0   3.0   4.0   "
+              "5.0 "
+              "  6.0   7.0   8.0   9.0    .45   .6  "}));
+    EXPECT_EQ(Lines("inputs/uncert.iso")[0].simplified(), "1E-06 0 .4 .39 0 0");
+    EXPECT_EQ(Column("inputs/uncert.isd", 0, 0).left(6), "2 .003");
+    EXPECT_FALSE(folder.Has("uncert.lis") || folder.Has("uncert.prj") || folder.Has("LogFile.Log"));
+}
+
+TEST_F(MonteCarlo, TheStripAloneRunsOnTheProjectsOwnStormAndSediment) {
+    folder.WriteScript("kz", "exit 1");
+    batch.DebugMode = true;
+    plan.KzSampleCount = 5;
+    plan.WriteLog = true;
+    Fix(kSatConductivity, 3.6);
+    RunUncertaintyLorvenOnly(batch, plan);
+
+    EXPECT_EQ(Lines(kResults)[6],
+              " Rainfall (mm)  and Buffer Length (m) -> base kz= NO KZ INPUTS base vfs= strip.prj");
+    EXPECT_EQ(Lines(kResults).mid(9).size(), 2);
+    EXPECT_TRUE(Lines(kResults).last().startsWith("  0   0  0  0  0  3.6  .25  .003  2.2 "));
+    EXPECT_EQ(Lines("uncert.prj").mid(3, 3).join(' '),
+              "isd=inputs\\strip.isd irn=inputs\\strip.irn iro=inputs\\strip.iro");
+    const char* setting = "Setting sim:  1 parameters";
+    EXPECT_EQ(folder.Read("LogFile.Log"),
+              CrLf({" Messages for debugging", "Executing sim:  0", "Saving sim:  0 parameters",
+                    "Completed sim:  0 Return Value = 0", "Saved sim Data:  0", "Executing sim:  1",
+                    setting, setting, setting, setting, "Saving sim:  1 parameters",
+                    "Completed sim:  1 Return Value = 0", "Saved sim Data:  1"}));
+
+    Fix(kParticleDiameter, 0.02);
+    AfterLorv("head -n 2 inputs/uncert.isd >> sediment");
+    RunUncertaintyLorvenOnly(batch, plan);
+    EXPECT_EQ(Lines("uncert.prj")[3], "isd=inputs\\uncert.isd");
+    EXPECT_EQ(Column("sediment", 0, 0), "7 .003 7 .02");
+}
+
+TEST_F(MonteCarlo, EveryRowIsSavedAtOnceAndACancelledRunGetsOneToo) {
+    Fix(kCurveNumber, 80);
+    plan.KzSampleCount = 10;
+    folder.WriteScript(
+        "kz", "if [ $(wc -l < output/UncResults.txt) = 15 ]; then touch hanging; sleep 600; fi");
+    CancelOnceThereIs("hanging");
+    RunUncertaintyKzLorven(batch, plan);
+
+    EXPECT_EQ(Column(kResults, 13, 0), "0 0 259");
+    EXPECT_EQ(Lines(kResults).last(), "  259   80  .2  .5  1  .36  .25 -1  2.2");
+    EXPECT_TRUE(folder.Has("uncert.prj"));
+}
+
+TEST_F(MonteCarlo, NothingIsWrittenWithoutAPlanOrAResultFile) {
+    const auto run = [&] { return ErrorOf([&] { RunUncertaintyKzLorven(batch, plan); }); };
+    EXPECT_EQ(run(), "");
+
+    Fix(kCurveNumber, 80);
+    plan.KzSampleCount = 32768;
+    EXPECT_THAT(run(), HasText("32767"));
+
+    plan.KzSampleCount = 1;
+    batch.ChooseResultFile = [](QString&, const QString&) { return false; };
+    EXPECT_EQ(run(), "Canceled the Uncertainty Simulations, the Filename was -> UncResults.txt");
+    EXPECT_FALSE(folder.Has(kResults) || folder.Has("tempbat.bat"));
+}
+
+}  // namespace
+}  // namespace lorven::test

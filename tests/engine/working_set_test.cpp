@@ -1,0 +1,113 @@
+#include "engine/working_set.h"
+
+#include <QTest>
+
+#include "engine/model_runner.h"
+#include "platform/os/files.h"
+#include "support/scripted_batch.h"
+
+namespace lorven::test {
+namespace {
+
+using namespace ExecRun;
+
+class WorkingSetTest : public ScriptedBatch {
+protected:
+    RunResult RunOnce(const WorkingSetLayout& layout = {}) {
+        return WorkingSet(batch, layout).Run(batch.Base.Model);
+    }
+};
+
+TEST_F(WorkingSetTest, ARunPointsTheModelsAtItsOwnFiles) {
+    EXPECT_EQ(RunOnce().ReturnCode, 0);
+
+    EXPECT_EQ(folder.Read("uncert.lis"),
+              CrLf({"inp=inputs\\uncert.inp", "iro=inputs\\uncert.iro", "irn=inputs\\uncert.irn",
+                    "isd=inputs\\uncert.isd", "out=output\\uncert.out", "hyt=output\\uncert.hyt"}));
+    EXPECT_EQ(folder.Read("uncert.prj"),
+              CrLf({"ikw=inputs\\uncert.ikw", "iso=inputs\\uncert.iso", "igr=inputs\\uncert.igr",
+                    "isd=inputs\\uncert.isd", "irn=inputs\\uncert.irn", "iro=inputs\\uncert.iro",
+                    "og1=output\\uncert.og1", "og2=output\\uncert.og2", "ohy=output\\uncert.ohy",
+                    "osm=output\\uncert.osm", "osp=output\\uncert.osp"}));
+    EXPECT_EQ(
+        Lines("tempbat.bat").join('|'),
+        QString(R"("%1/kz" "%1/uncert.lis"|"%1/lorv" "%1/uncert.prj"|Pause)").arg(folder.Path()));
+    EXPECT_EQ(Lines("inputs/uncert.igr")[0].simplified(), "2.2 0 0 0 0");
+}
+
+TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
+    const QByteArray summarise = "cp summary output/uncert.osp";
+    const struct {
+        QByteArray Kz;
+        QByteArray Lorv;  ///< Empty: there is no such program.
+        int ReturnCode;
+        bool HasSummary;
+    } cases[] = {
+        {"exit 2", summarise + "; exit 3", 5, true},
+        {"true", "true", kNoSummary, false},  // Right after a run that left a summary.
+        {"true", "head -n 25 summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/kg/lb/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "", kNotStarted, false},
+        {"exit 1", "", 1, false},
+        {"true", summarise + "; kill -SEGV $$", 139, true},
+        {"echo old > inputs/uncert.iro", summarise, 0, true},
+        {"true", "test -f inputs/uncert.iro || exit 4", 4, false},
+        {"cat; head -c 3000000 /dev/zero; head -c 3000000 /dev/zero >&2", summarise, 0, true},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE((run.Kz + " | " + run.Lorv).toStdString());
+        folder.WriteScript("kz", run.Kz);
+        folder.WriteScript("lorv", run.Lorv);
+        if (run.Lorv.isEmpty()) {
+            RemoveFile(folder.Path("lorv"));
+        }
+        const RunResult result = RunOnce();
+        EXPECT_EQ(result.ReturnCode, run.ReturnCode);
+        EXPECT_EQ(result.Summary.has_value(), run.HasSummary);
+    }
+}
+
+TEST_F(WorkingSetTest, CancelEndsTheModelWithItsChildrenAndStartsNoOther) {
+    folder.WriteScript("kz", "sleep 600 & echo $! > child; touch hanging; wait");
+    CancelOnceThereIs("hanging");
+
+    EXPECT_EQ(RunOnce().ReturnCode, kStillRunning);
+    EXPECT_FALSE(folder.Has("output/uncert.osp"));
+    // A process that has ended has no program any more, even before it is reaped.
+    const QString childProgram = "/proc/" + folder.Read("child").trimmed() + "/exe";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(childProgram); }));
+}
+
+TEST_F(WorkingSetTest, AnUnwritableInputStopsTheRun) {
+    QDir().mkpath(folder.Path("inputs/uncert.iso"));
+    EXPECT_THAT(ErrorOf([&] { RunOnce(); }), HasText("uncert.iso"));
+    EXPECT_FALSE(folder.Has("output/uncert.osp"));
+}
+
+TEST_F(WorkingSetTest, TheBaseProjectsOwnFilesAreNeverTouched) {
+    const std::pair<const char*, std::function<void(BaseProjects&)>> clashes[] = {
+        {"uncert.prj", [](BaseProjects& base) { base.LorvenProjectName = "Uncert.prj"; }},
+        {"uncert.lis", [](BaseProjects& base) { base.KzProjectName = "uncert.lis"; }},
+        {"uncert.iso", [](auto& base) { base.Model.ProjectFiles.Iso = "inputs/uncert.iso  "; }},
+        {"uncert.osp", [](auto& base) { base.Model.ProjectFiles.Osp = ".\\output\\uncert.osp"; }},
+        {"uncert.iro", [](auto& base) { base.Model.KzProjectFiles.Iro = "inputs\\uncert.iro"; }},
+    };
+    for (const auto& [name, rename] : clashes) {
+        Batch clashing = batch;
+        rename(clashing.Base);
+        EXPECT_THAT(ErrorOf([&] { WorkingSet(clashing, {}); }), HasText(name));
+    }
+    for (const char* name : {"inputs/strip.iso", "output/uncert.osp"}) {
+        EXPECT_THAT(ErrorOf([&] { WorkingSet(batch, {}).CheckResultFile(folder.Path(name)); }),
+                    HasText(name));
+    }
+
+    // Without the source-area model, its old output is an input like any other.
+    batch.Base.Model.ProjectFiles.Iro = "inputs\\uncert.iro";
+    folder.Write("inputs/uncert.iro", "runoff");
+    EXPECT_EQ(RunOnce({.Mode = AnalysisMode::FilterStripOnly}).ReturnCode, 0);
+    EXPECT_TRUE(folder.Has("inputs/uncert.iro"));
+}
+
+}  // namespace
+}  // namespace lorven::test
