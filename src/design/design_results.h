@@ -1,0 +1,43 @@
+#pragma once
+
+#include "design/design_setup.h"
+#include "platform/chart_data.h"
+
+namespace lorven {
+
+/// The first line of every design results file.
+inline constexpr const char* kDesignFileTitle = "Input Design Parameters:";
+
+/// The delivery ratios of one successful run, as fractions.
+struct DesignPoint {
+    double X = 0;  ///< The value of the charted variable.
+    double Runoff = 0;
+    double Sediment = 0;
+    std::optional<double> Pollutant;
+};
+
+/// What the charts show of a design results file.
+struct DesignPlotData {
+    /// The length if the file varied it, else the spacing.
+    DesignVariable Variable = kFilterLength;
+    StepRange Range;
+    /// One series for each storm above 0 mm, in the file's order.
+    std::vector<std::vector<DesignPoint>> Storms;
+    /// The runs of those series that failed or were never made.
+    int MissingRuns = 0;
+    /// False when a point lacks its pollutant ratio.
+    bool HasPollutant = true;
+};
+
+enum class DeliveryRatio { Runoff, Sediment, Pollutant };
+
+namespace DesignRoutines {
+
+/// Throws when the file can't be read or isn't a design results file.
+DesignPlotData ReadDesignResults(const QString& path);
+
+/// The ratio of every storm against the charted variable. Throws when there is nothing to plot.
+ChartData DeliveryRatioChart(const DesignPlotData& data, DeliveryRatio ratio);
+
+}  // namespace DesignRoutines
+}  // namespace lorven

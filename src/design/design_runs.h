@@ -1,0 +1,12 @@
+#pragma once
+
+#include "design/design_setup.h"
+#include "engine/batch.h"
+
+namespace lorven::DesignRoutines {
+
+/// Replaces the results file and adds a row for each run: storm by storm, first every length at
+/// the base spacing, then every spacing at the base length. A cancelled run gets no row.
+void RunDesignSimulations(const Batch& batch, const DesignSetup& setup);
+
+}  // namespace lorven::DesignRoutines
