@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/chart_data.h"
+
+namespace lorven::PlotRoutines {
+
+/// The water and sediment balances of a run, from its summary file (.osp).
+struct SummaryBalance {
+    double FilterLength = 0;  ///< m.
+    double MeanManningN = 0;
+    double TotalRainfall = 0;     ///< m³.
+    double RunoffIn = 0;          ///< m³.
+    double RunoffOut = 0;         ///< m³.
+    double Infiltration = 0;      ///< m³.
+    double SedimentIn = 0;        ///< kg.
+    double SedimentOut = 0;       ///< kg.
+    double SedimentRetained = 0;  ///< kg.
+
+    /// The share of the sediment that leaves the strip, in whole percent; 0 when none came in.
+    double SedimentDeliveryPercent() const;
+};
+
+/// A value whose line is missing stays 0. Throws when the file can't be read.
+SummaryBalance ReadSummaryBalance(const QString& path);
+
+ChartData WaterBalanceChart(const SummaryBalance& balance);
+ChartData SedimentBalanceChart(const SummaryBalance& balance);
+
+}  // namespace lorven::PlotRoutines
