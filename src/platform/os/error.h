@@ -22,4 +22,14 @@ private:
     int line_;
 };
 
+/// Runs the action, and replaces the Error that it throws by one with a fixed message.
+template <class Action>
+auto FailWith(const QString& message, const Action& action) {
+    try {
+        return action();
+    } catch (const Error&) {
+        throw Error(message);
+    }
+}
+
 }  // namespace lorven

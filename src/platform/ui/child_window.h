@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/twips.h"
+
+namespace lorven {
+
+/// The base of every window inside the main window. The Desktop creates it on first use; hide()
+/// keeps it with all it shows; Unload() and the close button destroy it.
+class ChildWindow : public QMdiSubWindow {
+public:
+    /// Shows the window in front of the others. Does nothing once it has been unloaded.
+    void Show();
+    /// Safe from inside the window's own handlers: it stays in memory until they have returned.
+    void Unload();
+    /// False once the window was unloaded, which the user may do while a handler waits.
+    bool IsLoaded() const;
+
+    /// Returns to the normal window state and to `size`, or as much more as the contents need.
+    void SetSize(QSize size);
+
+protected:
+    ChildWindow(Desktop& desktop, const QString& caption, QSize size);
+
+    /// Gives the window its controls. The order of the layouts is the tab order.
+    void SetContents(QLayout* layout);
+
+    QPushButton* MakeButton(const QString& name, const QString& caption,
+                            std::function<void()> handler);
+    /// A button whose caption may take two lines.
+    QPushButton* MakeWrappingButton(const QString& name, const QString& caption,
+                                    std::function<void()> handler);
+    QPushButton* MakeHelpButton(int context, const QString& name = "cmdHelp");
+
+    /// Connects a signal to a handler that may throw, show a prompt or unload the window.
+    template <class Sender, class Signal>
+    void On(Sender* sender, Signal signal, std::function<void()> handler) {
+        connect(sender, signal, this,
+                [this, handler = std::move(handler)] { desktop_.RunHandler(handler); });
+    }
+    /// Runs the handler whenever the user moves on from the box to another control.
+    void OnLostFocus(QWidget* box, std::function<void()> handler);
+
+    /// Called when the window has been unloaded, but not at the end of the program.
+    virtual void OnUnload() {}
+
+    Desktop& Desk() const { return desktop_; }
+    Prompts& Prompt() const { return desktop_.Prompt(); }
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class Desktop;
+
+    void GrowToFit();
+
+    Desktop& desktop_;
+};
+
+}  // namespace lorven

@@ -1,0 +1,107 @@
+#include "platform/ui/desktop.h"
+
+#include <QTimer>
+
+#include "platform/ui/child_window.h"
+#include "platform/ui/help_window.h"
+
+namespace lorven {
+
+Desktop::Desktop(Prompts& prompts, QString helpFile)
+    : prompts_(prompts), helpFile_(std::move(helpFile)), focus_(*this) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setOption(DontMaximizeSubWindowOnActivation);
+    connect(
+        &focus_, &FocusTracker::BoxLeft, this, [this] { RunHandler([] {}); }, Qt::QueuedConnection);
+}
+
+Desktop::~Desktop() {
+    // Here rather than in QWidget's destructor, so that the windows can still reach us.
+    hide();
+    qDeleteAll(std::exchange(unloaded_, {}));
+    qDeleteAll(std::exchange(loaded_, {}));
+}
+
+ChildWindow* Desktop::Find(const QString& name) const {
+    for (ChildWindow* window : loaded_) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void Desktop::Hide(const QString& name) const {
+    if (ChildWindow* window = Find(name)) {
+        window->hide();
+    }
+}
+
+void Desktop::Unload(const QString& name) {
+    ChildWindow* window = Find(name);
+    if (!window) {
+        return;
+    }
+    loaded_.removeOne(window);
+    unloaded_ << window;
+    window->hide();
+    removeSubWindow(window);
+    RunHandler([window] { window->OnUnload(); });
+}
+
+void Desktop::UnloadAll() {
+    while (!loaded_.isEmpty()) {
+        loaded_.last()->Unload();
+    }
+}
+
+QList<ChildWindow*> Desktop::VisibleWindows() const {
+    QList<ChildWindow*> windows = loaded_;
+    windows.removeIf([](const ChildWindow* window) { return window->isHidden(); });
+    return windows;
+}
+
+bool Desktop::RunHandler(const std::function<void()>& handler) {
+    ++runningHandlers_;
+    // A value typed into a box has to be taken before the button that was pressed next acts.
+    ShowFailureOf([this] { focus_.RunPendingHandlers(); });
+    const bool succeeded = ShowFailureOf(handler);
+    if (--runningHandlers_ == 0 && !unloaded_.isEmpty()) {
+        // The handler's caller may be a control of an unloaded window.
+        QTimer::singleShot(0, this, &Desktop::DeleteUnloadedWindows);
+    }
+    return succeeded;
+}
+
+void Desktop::ShowHelp(int context) {
+    if (!help_) {
+        help_ = new HelpWindow(this);
+    }
+    help_->ShowTopic(helpFile_, context);
+}
+
+void Desktop::Adopt(ChildWindow* window, const QString& name) {
+    window->setObjectName(name);
+    loaded_ << window;
+    addSubWindow(window, window->windowFlags());
+    window->hide();
+}
+
+bool Desktop::ShowFailureOf(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& failure) {
+        prompts_.Message(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+void Desktop::DeleteUnloadedWindows() {
+    if (runningHandlers_ == 0) {
+        qDeleteAll(std::exchange(unloaded_, {}));
+    }
+}
+
+}  // namespace lorven

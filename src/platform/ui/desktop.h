@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMdiArea>
+#include <functional>
+
+#include "platform/ui/focus_tracker.h"
+#include "platform/ui/prompts.h"
+
+namespace lorven {
+
+class ChildWindow;
+class HelpWindow;
+
+/// The inside of the main window. It keeps at most one child window of each name, runs their
+/// handlers, and lends them the prompts and the help.
+///
+/// A window class gives its name as `kName`; the arguments of the loading functions go to its
+/// constructor when it isn't loaded yet.
+class Desktop : public QMdiArea {
+public:
+    Desktop(Prompts& prompts, QString helpFile);
+    ~Desktop() override;
+
+    /// The loaded window, or null. Looking never opens one.
+    ChildWindow* Find(const QString& name) const;
+    template <class Window>
+    Window* Find(const QString& name = Window::kName) const {
+        return dynamic_cast<Window*>(Find(name));
+    }
+
+    /// Loads the window if need be and brings it to the front.
+    template <class Window, class... Args>
+    Window& Show(Args&&... args) {
+        Window& window = LoadHidden<Window>(std::forward<Args>(args)...);
+        window.Show();
+        return window;
+    }
+
+    /// Shows a window that had to be loaded, and leaves a loaded one as it is.
+    template <class Window, class... Args>
+    Window& Load(Args&&... args) {
+        Window* loaded = Find<Window>();
+        return loaded ? *loaded : Show<Window>(std::forward<Args>(args)...);
+    }
+
+    /// Loads the window if need be, without showing it.
+    template <class Window, class... Args>
+    Window& LoadHidden(Args&&... args) {
+        return LoadHiddenAs<Window>(Window::kName, std::forward<Args>(args)...);
+    }
+
+    /// LoadHidden for a class that serves a family of windows.
+    template <class Window, class... Args>
+    Window& LoadHiddenAs(const QString& name, Args&&... args) {
+        auto* window = Find<Window>(name);
+        if (!window) {
+            window = new Window(std::forward<Args>(args)...);
+            Adopt(window, name);
+        }
+        return *window;
+    }
+
+    /// Both do nothing when the window isn't loaded.
+    void Hide(const QString& name) const;
+    void Unload(const QString& name);
+    void UnloadAll();
+
+    /// The windows that the user can see, in the order of their loading.
+    QList<ChildWindow*> VisibleWindows() const;
+
+    /// Runs what the user triggered, and shows the failure that ends it, if any; it returns false
+    /// then. A window that is unloaded meanwhile stays in memory until no handler is running.
+    bool RunHandler(const std::function<void()>& handler);
+
+    FocusTracker& Focus() { return focus_; }
+    Prompts& Prompt() const { return prompts_; }
+    void ShowHelp(int context);
+
+private:
+    void Adopt(ChildWindow* window, const QString& name);
+    bool ShowFailureOf(const std::function<void()>& action);
+    void DeleteUnloadedWindows();
+
+    Prompts& prompts_;
+    QString helpFile_;
+    HelpWindow* help_ = nullptr;
+    FocusTracker focus_;
+    QList<ChildWindow*> loaded_;
+    QList<ChildWindow*> unloaded_;
+    int runningHandlers_ = 0;
+};
+
+}  // namespace lorven

@@ -1,0 +1,112 @@
+#include "platform/ui/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+namespace lorven {
+namespace {
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void SetFilter(QFileDialog& dialog, const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1].trimmed().replace(';', ' ');
+        nameFilters << QString("%1 (%2)").arg(parts[i].trimmed(), pattern);
+    }
+    // The descriptions name their patterns already.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(nameFilters);
+
+    // A name typed without an extension would be hidden by the same filter afterwards.
+    const QString extension = parts.value(1).trimmed().section('.', -1);
+    if (dialog.acceptMode() == QFileDialog::AcceptSave && !extension.contains('*')) {
+        dialog.setDefaultSuffix(extension);
+    }
+}
+
+}  // namespace
+
+void Prompts::Message(const QString& text, MessageIcon icon, const QString& title) {
+    ShowMessage(text, icon, title);
+}
+
+std::optional<QString> Prompts::OpenFile(const FileRequest& request) {
+    return AskForFile(FileDialog::Open, request);
+}
+
+std::optional<QString> Prompts::SaveFile(const FileRequest& request) {
+    return AskForFile(FileDialog::Save, request);
+}
+
+std::optional<QStringList> Prompts::OpenFiles(const FileRequest& request) {
+    return AskForFiles(FileDialog::OpenSeveral, request);
+}
+
+std::optional<QString> Prompts::OpenFileUpTo(qint64 maxBytes, const FileRequest& request) {
+    const QString path = OpenFile(request).value_or(QString());
+    if (path.isEmpty() || FileSize(path).value_or(0) > maxBytes) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<QStringList> Prompts::AskForFiles(FileDialog kind, const FileRequest& request) {
+    std::optional<QStringList> paths = ShowFileDialog(kind, request);
+    if (paths && !paths->isEmpty()) {
+        SetCurrentFolder(SplitPath(paths->first()).Directory);
+    }
+    return paths;
+}
+
+std::optional<QString> Prompts::AskForFile(FileDialog kind, const FileRequest& request) {
+    const std::optional<QStringList> paths = AskForFiles(kind, request);
+    return paths ? std::optional(paths->value(0)) : std::nullopt;
+}
+
+void DialogPrompts::ShowMessage(const QString& text, MessageIcon icon, const QString& title) {
+    QMessageBox box(QtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
+                                                         const FileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.Title, HostPath(request.Folder));
+    dialog.setObjectName("dlg");
+    if (kind == FileDialog::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    } else {
+        dialog.setFileMode(kind == FileDialog::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::ExistingFiles);
+    }
+    SetFilter(dialog, request.Filter);
+    if (!request.FileName.isEmpty()) {
+        dialog.selectFile(WithHostSeparators(TrimRight(request.FileName)));
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    QStringList paths = dialog.selectedFiles();
+    for (QString& path : paths) {
+        path = QDir::toNativeSeparators(path);
+    }
+    return paths;
+}
+
+}  // namespace lorven

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace lorven {
+
+inline constexpr const char* kApplicationTitle = "lorven-w";
+
+enum class MessageIcon { None, Information, Warning };
+
+struct FileRequest {
+    QString Folder;
+    QString FileName;  ///< Proposed to the user: a name in Folder, or a full path.
+    QString Filter;    ///< Pairs of description and pattern: "(Project Files) *.prj | *.prj".
+    QString Title;     ///< Empty for the host's own title.
+};
+
+/// Every message and every file dialog of the program, so that a test can stand in for the user.
+/// A dialog gives nothing when it is cancelled; otherwise it gives full paths, and their folder
+/// becomes the current folder.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    /// Shows plain text with an OK button.
+    void Message(const QString& text, MessageIcon icon = MessageIcon::None,
+                 const QString& title = kApplicationTitle);
+
+    /// The name is empty when the dialog was confirmed without one.
+    std::optional<QString> OpenFile(const FileRequest& request);
+    std::optional<QString> SaveFile(const FileRequest& request);
+    std::optional<QStringList> OpenFiles(const FileRequest& request);
+
+    /// For callers that pass over a cancel, an empty name and a file above `maxBytes` alike.
+    std::optional<QString> OpenFileUpTo(qint64 maxBytes, const FileRequest& request);
+
+protected:
+    enum class FileDialog { Open, OpenSeveral, Save };
+
+    virtual void ShowMessage(const QString& text, MessageIcon icon, const QString& title) = 0;
+    virtual std::optional<QStringList> ShowFileDialog(FileDialog kind,
+                                                      const FileRequest& request) = 0;
+
+private:
+    std::optional<QStringList> AskForFiles(FileDialog kind, const FileRequest& request);
+    std::optional<QString> AskForFile(FileDialog kind, const FileRequest& request);
+};
+
+/// Prompts the user with Qt's message box and file dialog.
+class DialogPrompts : public Prompts {
+protected:
+    void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
+    std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
+};
+
+}  // namespace lorven
