@@ -85,6 +85,14 @@ void SetTextStyle(QWidget* widget, const TextStyle& style) {
     }
 }
 
+void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 QLabel* MakeLabel(const QString& text, const QString& name, const TextStyle& style) {
     auto* label = Named(name, new QLabel);
     label->setTextFormat(Qt::PlainText);

@@ -34,6 +34,10 @@ struct TextStyle {
 };
 void SetTextStyle(QWidget* widget, const TextStyle& style);
 
+inline constexpr QColor kLightGrey(224, 224, 224);
+/// Paints the widget in these colours, whatever the host's theme is.
+void SetColors(QWidget* widget, const QColor& background, const QColor& text);
+
 /// Labels show plain text, whatever a file may have put into it.
 QLabel* MakeLabel(const QString& text, const QString& name = {}, const TextStyle& style = {});
 /// A label that breaks its text into lines as the width demands.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/ui/focus_tracker.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompts.h"
 
 namespace lorven {
@@ -12,7 +13,7 @@ class ChildWindow;
 class HelpWindow;
 
 /// The inside of the main window. It keeps at most one child window of each name, runs their
-/// handlers, and lends them the prompts and the help.
+/// handlers, and lends them the prompts, the printer and the help.
 ///
 /// A window class gives its name as `kName`; the arguments of the loading functions go to its
 /// constructor when it isn't loaded yet.
@@ -74,6 +75,7 @@ public:
 
     FocusTracker& Focus() { return focus_; }
     Prompts& Prompt() const { return prompts_; }
+    Printer& CurrentPrinter() { return printer_; }
     void ShowHelp(int context);
 
 private:
@@ -85,6 +87,7 @@ private:
     QString helpFile_;
     HelpWindow* help_ = nullptr;
     FocusTracker focus_;
+    Printer printer_;
     QList<ChildWindow*> loaded_;
     QList<ChildWindow*> unloaded_;
     int runningHandlers_ = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/chart_data.h"
+
+class QCustomPlot;
+
+// The look of a chart: how ChartControl turns its data into the parts of a QCustomPlot.
+namespace lorven {
+
+/// Gives a new plot what every chart has: a title, a place for the legend, fonts and a grid.
+void PrepareChartPlot(QCustomPlot& plot);
+
+/// Replaces the plot's contents by a chart that went through WithDrawnScales. Titles, tick numbers
+/// and the legend are fitted to the plot's size.
+void DrawChart(QCustomPlot& plot, const ChartData& chart);
+
+}  // namespace lorven
