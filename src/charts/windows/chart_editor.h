@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/chart_control.h"
+#include "platform/ui/desktop.h"
+
+// The dialogs behind "Edit Plot". Each exists once, and turns to the chart it was last opened for.
+namespace lorven::PlotRoutines {
+
+/// "Graph Parameters": the titles and both scales of an XY chart.
+void OpenGraphEditor(Desktop& desktop, ChartControl& chart);
+/// "Chart Parameters": the titles and the Y scale of a bar chart.
+void OpenChartEditor(Desktop& desktop, ChartControl& chart);
+
+/// Closes the dialog that works on the chart, if one does. Called before a chart is replaced or
+/// closed, since the dialog would put the old titles and scales on the new data.
+void CloseEditorOf(Desktop& desktop, const ChartControl& chart);
+
+}  // namespace lorven::PlotRoutines

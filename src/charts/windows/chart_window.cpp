@@ -1,0 +1,55 @@
+#include "charts/windows/chart_window.h"
+
+#include "charts/windows/info_window.h"
+#include "charts/windows/print_preview_window.h"
+
+namespace lorven {
+
+ChartWindow::ChartWindow(Desktop& desktop, const QString& caption, QSize size,
+                         const QString& chartName)
+    : ChildWindow(desktop, caption, size), chart_(Named(chartName, new ChartControl(this))) {}
+
+QPushButton* ChartWindow::MakeCopyButton(const QString& caption) {
+    return MakeButton("cmdCopyPlot", caption, [this] {
+        chart_->EditCopy();
+        Desk().Show<InfoWindow>(Desk());
+    });
+}
+
+QPushButton* ChartWindow::MakePrintButton() {
+    return MakeButton("cmdPrintPlot", "Print Plot", [this] {
+        chart_->EditCopy();
+        Desk().LoadHidden<PrintPreviewWindow>(Desk()).ShowCopiedChart(chart_->size());
+    });
+}
+
+LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size, const QList<Label>& labels)
+    : ChartWindow(desktop, {}, size, "chtNormal") {
+    QList<LayoutItem> figures;
+    for (const auto& [name, text] : labels) {
+        labels_[name] = MakeWrappedLabel(text, name, {.Bold = figures.isEmpty()});
+        figures << labels_[name];
+    }
+    figures << Stretch{}
+            << Row({MakeCopyButton(), MakePrintButton(),
+                    MakeButton("cmdDismiss", "Dismiss", [this] { Unload(); })});
+
+    Chart().setMinimumSize(TwipsSize(4935, 3735));
+    QHBoxLayout* contents = Row({&Chart(), Column(figures)});
+    contents->setStretchFactor(&Chart(), 1);
+    contents->setSpacing(2 * fontMetrics().averageCharWidth());
+    SetContents(contents);
+}
+
+void LabelledChartWindow::Draw(const QString& caption, const ChartData& chart,
+                               const QList<Label>& labels) {
+    setWindowTitle(caption);
+    Chart().SetData(chart);
+    for (const auto& [name, text] : labels) {
+        Q_ASSERT(labels_.contains(name));
+        labels_.value(name)->setText(text);
+    }
+    Show();
+}
+
+}  // namespace lorven

@@ -1,0 +1,163 @@
+#include "charts/windows/plot_routines.h"
+
+#include "charts/plot_data.h"
+#include "charts/summary_balance.h"
+#include "platform/os/error.h"
+#include "platform/os/paths.h"
+#include "project/series_files.h"
+#include "project/text_file.h"
+
+namespace lorven::PlotRoutines {
+namespace {
+
+constexpr const char* kCopyPlot = "Copy Plot to Clipboard";
+constexpr QSize kHyetographSize = TwipsSize(6792, 4872);
+
+// In the order of PlotKind.
+constexpr PlotWindowForm kForms[] = {
+    {"frmplthyet", "Hyetograph", TwipsSize(6810, 4545), "chthyet", "frmEditIrn", kCopyPlot},
+    {"frmplthyd", "Hydrograph", TwipsSize(7000, 5100), "chthyd", "frmEditiro", kCopyPlot},
+    {"frmpltseg", "Segment Property Plot", TwipsSize(7215, 4545), "chtSegProp", "frmEditSegProp",
+     kCopyPlot},
+    {.Name = "frmPlotHydro",
+     .Caption = "Water Balance",
+     .Size = TwipsSize(6810, 4545),
+     .ChartName = "chtHydrology",
+     .Owner = "frmEditPrj",
+     .Type = ChartType::Bar},
+    {.Name = "frmPlotSed",
+     .Caption = "Sediment Balance",
+     .Size = TwipsSize(7000, 5100),
+     .ChartName = "chtSediment",
+     .Owner = "frmEditPrj",
+     .Type = ChartType::Bar},
+};
+
+const PlotWindowForm& FormOf(PlotKind kind) {
+    return kForms[static_cast<int>(kind)];
+}
+
+PlotWindow& Draw(Desktop& desktop, PlotKind kind, QSize size, const ChartData& chart) {
+    PlotWindow& window = ShowPlotWindow(desktop, kind);
+    window.SetSize(size);
+    window.Draw(chart);
+    return window;
+}
+
+void SayNoData(Desktop& desktop, const QString& advice) {
+    desktop.Prompt().Message("There is no data to plot: " + advice);
+}
+
+struct SeriesFile {
+    QString DisplayName;
+    Series Points;
+};
+
+/// Asks for a series file and reads it. Gives nothing when there is nothing to draw.
+template <class Table>
+std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& request,
+                                     const QString& routine,
+                                     std::optional<QString> (*read)(const QString&, Table&)) {
+    const std::optional<QString> path = desktop.Prompt().OpenFileUpTo(kMaxPickedFileBytes, request);
+    if (!path || !FileExists(*path)) {
+        return std::nullopt;
+    }
+    Table table;
+    std::optional<QString> warning;
+    try {
+        warning = read(*path, table);
+    } catch (const Error&) {
+        throw Error(routine + ": Can't open file: " + *path);
+    }
+    if (table.Points.empty()) {
+        SayNoData(desktop, warning.value_or("The file " + *path + " holds no points."));
+        return std::nullopt;
+    }
+    if (warning) {
+        desktop.Prompt().Message(*warning);
+    }
+    return SeriesFile{SeriesDisplayName(*path), std::move(table.Points)};
+}
+
+}  // namespace
+
+PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind) {
+    const PlotWindowForm& form = FormOf(kind);
+    const bool isNew = desktop.Find(form.Name) == nullptr;
+    auto& window = desktop.LoadHiddenAs<PlotWindow>(form.Name, desktop, form);
+    if (isNew && kind == PlotKind::Hydrograph) {
+        window.move(TwipsPoint(15, 15));
+    }
+    window.Show();
+    return window;
+}
+
+void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall) {
+    if (rainfall.empty()) {
+        SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
+        return;
+    }
+    Draw(desktop, PlotKind::Hyetograph, kHyetographSize,
+         HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"));
+}
+
+void PlotIroHydrograph(Desktop& desktop, const Series& runoff) {
+    if (runoff.empty()) {
+        SayNoData(desktop, "Select a Runoff Input File from the Project Window");
+        return;
+    }
+    Draw(desktop, PlotKind::Hydrograph, TwipsSize(6840, 5028),
+         HydrographChart(runoff, "Runoff (m^3/s * 10^6)"));
+}
+
+void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments) {
+    if (segments.empty()) {
+        SayNoData(desktop, "Fill in the Table First!");
+        return;
+    }
+    Draw(desktop, PlotKind::SegmentProfile, TwipsSize(7455, 4992), SegmentProfileChart(segments));
+}
+
+void PlotRain(Desktop& desktop, const QString& projectDir) {
+    const std::optional<SeriesFile> file = PickSeries(
+        desktop, {JoinPath(projectDir, "inputs"), "*.irn", "(KZ Hyetographs) *.irn | *.irn"},
+        "PlotRain", fileio::ReadIrnFile);
+    if (!file) {
+        return;
+    }
+    desktop.Unload(FormOf(PlotKind::Hyetograph).Name);
+    PlotWindow& window = Draw(desktop, PlotKind::Hyetograph, kHyetographSize,
+                              HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
+    window.move(TwipsPoint(5, 5));
+    window.setWindowTitle("Rainfall Hyetograph: " + file->DisplayName);
+}
+
+void PlotRunoff(Desktop& desktop, const QString& projectDir) {
+    const std::optional<SeriesFile> file = PickSeries(
+        desktop, {JoinPath(projectDir, "inputs"), "*.iro", "(KZ Hydrographs) *.iro | *.iro"},
+        "PlotRunoff", fileio::ReadIroFile);
+    if (!file) {
+        return;
+    }
+    desktop.Unload(FormOf(PlotKind::Hydrograph).Name);
+    PlotWindow& window = ShowPlotWindow(desktop, PlotKind::Hydrograph);
+    window.Draw(HydrographChart(file->Points, "Runoff (m3/s *10^6) "));
+    window.setWindowTitle("Runoff Hydrograph: " + file->DisplayName);
+}
+
+void PlotBalanceCharts(Desktop& desktop, const QString& projectDir) {
+    const std::optional<QString> path = desktop.Prompt().OpenFileUpTo(
+        kMaxPickedFileBytes,
+        {.Folder = JoinPath(projectDir, "output"), .Filter = "(Summary Files) *.osp | *.osp"});
+    if (!path) {
+        return;
+    }
+    const SummaryBalance balance = ReadSummaryBalance(*path);
+    const QString caption = "Summary File: " + BareFileName(*path);
+    Draw(desktop, PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance))
+        .setWindowTitle(caption);
+    Draw(desktop, PlotKind::SedimentBalance, TwipsSize(7000, 5100), SedimentBalanceChart(balance))
+        .setWindowTitle(caption);
+}
+
+}  // namespace lorven::PlotRoutines

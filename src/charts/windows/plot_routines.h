@@ -1,0 +1,24 @@
+#pragma once
+
+#include "charts/windows/plot_window.h"
+#include "project/records.h"
+
+// The five chart windows of a project, and what draws into them.
+namespace lorven::PlotRoutines {
+
+enum class PlotKind { Hyetograph, Hydrograph, SegmentProfile, WaterBalance, SedimentBalance };
+
+/// Brings the window to the front; one that had to be loaded has an empty chart.
+PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind);
+
+/// These draw an editor's table, or say that it is empty.
+void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall);
+void PlotIroHydrograph(Desktop& desktop, const Series& runoff);
+void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments);
+
+/// These ask for a file of the project directory and draw it; the project isn't changed.
+void PlotRain(Desktop& desktop, const QString& projectDir);
+void PlotRunoff(Desktop& desktop, const QString& projectDir);
+void PlotBalanceCharts(Desktop& desktop, const QString& projectDir);
+
+}  // namespace lorven::PlotRoutines

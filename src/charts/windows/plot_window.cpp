@@ -1,0 +1,82 @@
+#include "charts/windows/plot_window.h"
+
+#include "charts/windows/chart_editor.h"
+
+namespace lorven {
+namespace {
+
+constexpr QSize kChartSize = TwipsSize(6495, 3615);
+constexpr QSize kButtonSize = TwipsSize(1692, 372);
+constexpr int kButtonGapPixels = 105 / kTwipsPerPixel;
+constexpr double kMaximizedShare = 0.8;
+
+}  // namespace
+
+PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form)
+    : ChartWindow(desktop, form.Caption, form.Size, form.ChartName), owner_(form.Owner) {
+    const bool hasBars = form.Type == ChartType::Bar;
+    const auto openEditor = hasBars ? PlotRoutines::OpenChartEditor : PlotRoutines::OpenGraphEditor;
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {MakeCopyButton(form.CopyCaption), MakePrintButton(),
+                                MakeButton("cmdEditPlot", "Edit Plot",
+                                           [this, openEditor] { openEditor(Desk(), Chart()); })}) {
+        button->setMinimumSize(button->sizeHint().expandedTo(kButtonSize));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    Chart().SetData({.Type = form.Type});
+    Chart().setMinimumSize(kChartSize);
+    FitChart(kMaximizedShare);
+    QVBoxLayout* column = Column({&Chart(), buttons, Stretch{}});
+    column->setSpacing(kButtonGapPixels);
+    contents_ = Row({column, Stretch{}});
+    SetContents(contents_);
+    if (hasBars) {
+        SetColors(widget(), kLightGrey, Qt::black);
+    }
+}
+
+void PlotWindow::Draw(ChartData chart) {
+    PlotRoutines::CloseEditorOf(Desk(), Chart());
+    const ChartData& shown = Chart().Data();
+    if (chart.Title.isEmpty()) {
+        chart.Title = shown.Title;
+    }
+    if (chart.YAxis.Scale.Auto) {
+        chart.YAxis.Scale = shown.YAxis.Scale;
+    }
+    Chart().SetData(chart);
+}
+
+void PlotWindow::SetSideControls(QLayout* controls) {
+    contents_->insertLayout(0, controls);
+}
+
+void PlotWindow::FitChart(double shareWhenMaximized) {
+    Chart().SetPreferredSize(isMaximized() ? size() * shareWhenMaximized : kChartSize);
+}
+
+void PlotWindow::OnUnload() {
+    PlotRoutines::CloseEditorOf(Desk(), Chart());
+    if (ChildWindow* owner = Desk().Find(owner_)) {
+        const bool hidden = owner->isHidden();
+        owner->setWindowState(owner->windowState() & Qt::WindowActive);
+        owner->setHidden(hidden);
+    }
+}
+
+void PlotWindow::resizeEvent(QResizeEvent* event) {
+    FitChart(kMaximizedShare);
+    ChartWindow::resizeEvent(event);
+}
+
+void PlotWindow::changeEvent(QEvent* event) {
+    ChartWindow::changeEvent(event);
+    // Qt resizes the window before it reports the new state.
+    if (event->type() == QEvent::WindowStateChange) {
+        FitChart(kMaximizedShare);
+    }
+}
+
+}  // namespace lorven

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "charts/windows/chart_window.h"
+
+namespace lorven {
+
+/// What tells one PlotWindow from another.
+struct PlotWindowForm {
+    const char* Name;
+    const char* Caption;
+    QSize Size;
+    const char* ChartName;
+    const char* Owner;  ///< The window that returns to its normal state when this one is closed.
+    const char* CopyCaption = "Copy to Clipboard";
+    ChartType Type = ChartType::XY;
+};
+
+/// A chart above the buttons Copy, Print and Edit. The chart has a fixed size, except while the
+/// window is maximised.
+class PlotWindow : public ChartWindow {
+public:
+    PlotWindow(Desktop& desktop, const PlotWindowForm& form);
+
+    /// Replaces the chart. Where the new one has no title or an automatic Y scale, what the user
+    /// has set through "Edit Plot" stays.
+    void Draw(ChartData chart);
+
+protected:
+    /// Puts further controls at the left of the chart.
+    void SetSideControls(QLayout* controls);
+    /// Gives the chart this share of a maximised window, until the window is resized.
+    void FitChart(double shareWhenMaximized);
+
+    void OnUnload() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString owner_;
+    QHBoxLayout* contents_;
+};
+
+}  // namespace lorven
