@@ -24,7 +24,9 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 QString WrappingButton::TwoLineCaption() const {
-    const auto widthOf = [this](const QString& lines) { return fontMetrics().size(0, lines).width(); };
+    const auto widthOf = [this](const QString& lines) {
+        return fontMetrics().size(0, lines).width();
+    };
     QString narrowest = text();
     for (qsizetype i = 0; i < text().size(); ++i) {
         const QString broken = text().replace(i, 1, '\n');
