@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+// The projects on which an analysis, a design or a calibration is based.
+namespace lorven {
+
+/// Asks the user to open a source-area project. One that was open already counts after a cancel;
+/// with none at all, the empty editor is unloaded and the answer is false.
+bool AskForKzProject(Workbench& bench);
+/// The same for a filter-strip project.
+bool AskForLorvenProject(Workbench& bench);
+
+/// Clears away the windows of the previous analysis.
+void UnloadAnalysisForms(Workbench& bench);
+
+namespace ExecRun {
+
+/// Read the inputs that the open project names into the project model. They throw when one can't
+/// be read, so that no analysis is set up on the values of another project.
+void LoadBaseKzInputs(Workbench& bench);
+void LoadBaseLorvenInputs(Workbench& bench);
+
+}  // namespace ExecRun
+}  // namespace lorven

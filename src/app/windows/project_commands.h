@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+// Creating, opening and saving the two kinds of project. Opening reports its own failures and
+// leaves the editor as it was; saving throws, so that whatever was to follow doesn't happen.
+namespace lorven {
+
+/// How the choice of a project ended.
+enum class ProjectPickFlag {
+    Opened,
+    Refused,  ///< A file was chosen, and a message has said why it wasn't opened.
+    Cancelled,
+};
+
+/// The name under which a project refers to a file that the user picked: relative to the project
+/// directory or, after a warning, its full path.
+QString PickedInputName(Workbench& bench, const QString& path);
+
+namespace fileio {
+
+void NewLorvenProject(Workbench& bench);
+/// Asks for a filter-strip project, unless the last one is to be re-opened.
+ProjectPickFlag FileOpenProc(Workbench& bench);
+void SaveFilePrj(Workbench& bench);
+void SaveFilePrjAs(Workbench& bench);
+
+void NewKzProject(Workbench& bench);
+/// Asks for a source-area project, unless the last one is to be re-opened.
+ProjectPickFlag OpenKzProjectProc(Workbench& bench);
+void SaveFileLis(Workbench& bench);
+void SaveFileLisAs(Workbench& bench);
+
+/// Opens a .prj or a .lis, and nothing else.
+void OpenProjectFromCommandLine(Workbench& bench, const QString& path);
+
+/// Asks where a result or a report is to go, and proposes `name` in `folder`.
+std::optional<QString> FileSave(Prompts& prompts, const QString& folder, const QString& name,
+                                const QString& extension);
+
+}  // namespace fileio
+}  // namespace lorven

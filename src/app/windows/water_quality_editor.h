@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/windows/input_editor.h"
+
+namespace lorven {
+
+/// Edits the sorption of a pesticide, given either directly as Kd or as Koc and organic carbon.
+class WaterQualityEditor : public InputEditor {
+public:
+    static constexpr const char* kName = "frmEditIwqTalso";
+
+    explicit WaterQualityEditor(Workbench& bench);
+    void OpenFileIwq();
+
+private:
+    /// Opens the boxes of the chosen method; locks and empties the others.
+    void SwitchMethod();
+    void Save() override;
+    void SaveAndClose() override;
+
+    FillInputForms::FieldForm<WaterQualityParams> form_;
+    QCheckBox* directInput_ = MakeCheckBox("chkDistCoef", "Direct Input?");
+};
+
+}  // namespace lorven

@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QDir>
+
+#include "program.h"
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName(lorven::kApplicationTitle);
+
+    lorven::DialogPrompts prompts;
+    lorven::Program program(QDir::toNativeSeparators(QApplication::applicationDirPath()), prompts);
+    QObject::connect(&program.Bench().Main(), &lorven::MainWindow::Closed,
+                     [] { QApplication::exit(); });
+    program.Start(QApplication::arguments().mid(1));
+    return QApplication::exec();
+}

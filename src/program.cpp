@@ -1,0 +1,15 @@
+#include "program.h"
+
+#include "app/windows/shell.h"
+
+namespace lorven {
+
+Program::Program(const QString& programFolder, Prompts& prompts) : bench_(programFolder, prompts) {
+    AttachShellMenus(bench_);
+}
+
+void Program::Start(const QStringList& arguments) {
+    StartUp(bench_, arguments);
+}
+
+}  // namespace lorven

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+namespace lorven {
+
+/// The workbench with every feature attached to its menu items.
+class Program {
+public:
+    Program(const QString& programFolder, Prompts& prompts);
+
+    /// Shows the main window; `arguments` are those of the command line.
+    void Start(const QStringList& arguments = {});
+
+    Workbench& Bench() { return bench_; }
+
+private:
+    Workbench bench_;
+};
+
+}  // namespace lorven
