@@ -21,6 +21,10 @@ struct BaseProjects {
     bool WaterQuality = false;  ///< The tick of the filter-strip project.
 };
 
+/// Asks the user for a result file. `name` goes in as the proposal and comes out as a full path;
+/// false means that none was chosen.
+using ResultFileChooser = std::function<bool(QString& name, const QString& extension)>;
+
 /// What every driver is handed besides its plan. A driver returns when its runs are done or
 /// cancelled. It throws an Error with the message for the user when the plan is refused, when no
 /// result file is chosen and when a file can't be written; the rows written until then stay.
@@ -29,9 +33,7 @@ struct Batch {
     bool DebugMode = false;  ///< Keeps the working projects when the batch ends.
     BatchRunControl& Control;
     statdist::SubtractiveRandom& Random;
-    /// Asks the user for a result file. `name` goes in as the proposal and comes out as a full
-    /// path; false means that none was chosen.
-    std::function<bool(QString& name, const QString& extension)> ChooseResultFile;
+    ResultFileChooser ChooseResultFile;
 };
 
 }  // namespace lorven

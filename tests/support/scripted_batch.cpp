@@ -6,7 +6,6 @@
 #include "project/text_file.h"
 
 namespace lorven::test {
-namespace {
 
 ProjectModel SmallProject() {
     return {.ProjectFiles = FilesNamedAfterPrj("strip.prj"),
@@ -25,8 +24,6 @@ ProjectModel SmallProject() {
                        .PracticeFactor = 1,
                        .ParticleDiameter = kModelChooses}};
 }
-
-}  // namespace
 
 QByteArray FixedSummary() {
     return "Heading\n  Summary of Buffer Performance\n\n"

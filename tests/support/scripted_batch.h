@@ -5,6 +5,9 @@
 
 namespace lorven::test {
 
+/// The inputs of field.lis and strip.prj, with a strip of 8 m in two segments.
+ProjectModel SmallProject();
+
 /// A summary with the outputs 1 to 9, SDR 0.45, RDR 0.6, 55 mm of rain, a source area of 5000 m²
 /// and a strip of 250 m².
 QByteArray FixedSummary();
