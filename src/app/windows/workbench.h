@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/windows/main_window.h"
 #include "app/workbench_state.h"
+#include "engine/windows/batch_runner.h"
 #include "platform/ui/child_window.h"
 #include "project/project_model.h"
 
@@ -26,6 +27,7 @@ public:
     MainWindow& Main() { return mainWindow_; }
     Desktop& Desk() const { return mainWindow_.Desk(); }
     Prompts& Prompt() const { return Desk().Prompt(); }
+    BatchRunner& Batches() { return batches_; }
 
     /// Joins a menu item to its handler, which may throw.
     void OnMenu(const QString& name, std::function<void()> handler);
@@ -60,6 +62,7 @@ public:
 private:
     QString programFolder_;
     MainWindow mainWindow_;
+    BatchRunner batches_{mainWindow_.Desk()};
 };
 
 }  // namespace lorven

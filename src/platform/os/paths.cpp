@@ -114,6 +114,10 @@ QString HostPath(const QString& path) {
     return found;
 }
 
+QString AbsoluteHostPath(const QString& path) {
+    return QFileInfo(HostPath(path)).absoluteFilePath();
+}
+
 bool SameFile(const QString& first, const QString& second) {
     const auto resolve = [](const QString& path) {
         const QFileInfo file(HostPath(path));

@@ -37,6 +37,9 @@ std::optional<QString> NameInside(const QString& folder, const QString& path);
 /// doesn't exist as written is looked for in another letter case.
 QString HostPath(const QString& path);
 
+/// HostPath as a full path, which stays right when the current folder changes.
+QString AbsoluteHostPath(const QString& path);
+
 /// True when both paths lead to one file, or will once it is written.
 bool SameFile(const QString& first, const QString& second);
 

@@ -1,7 +1,5 @@
 #include "platform/os/process.h"
 
-#include <QFileInfo>
-
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
 
@@ -12,13 +10,6 @@
 #endif
 
 namespace lorven {
-namespace {
-
-QString AbsoluteHostPath(const QString& path) {
-    return QFileInfo(HostPath(path)).absoluteFilePath();
-}
-
-}  // namespace
 
 void StartProgram(const QString& path, const QString& workingDirectory) {
     if (!QProcess::startDetached(AbsoluteHostPath(path), {}, HostPath(workingDirectory))) {
