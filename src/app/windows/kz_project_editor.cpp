@@ -5,6 +5,7 @@
 #include "app/windows/kz_input_editor.h"
 #include "app/windows/project_commands.h"
 #include "app/windows/viewers.h"
+#include "charts/windows/plot_routines.h"
 #include "platform/os/files.h"
 #include "project/project_names.h"
 #include "project/text_file.h"
@@ -71,10 +72,12 @@ KzProjectEditor::KzProjectEditor(Workbench& bench)
 QLayout* KzProjectEditor::MakeActions() {
     auto* grid = new QGridLayout;
     AddRow(grid, {MakeButton("cmdRunProj", "Run This Project", [] {}),
-                  MakeButton("cmdGraphRain", "Graph a chart Hyetograph", [] {})});
+                  MakeButton("cmdGraphRain", "Graph a chart Hyetograph",
+                             [this] { PlotRoutines::PlotRain(Desk(), bench_.ProjectDir()); })});
     AddRow(grid, {MakeButton("cmdViewOutputs", "View Output Files",
                              [this] { bench_.Show<KzOutputViewer>(); }),
-                  MakeButton("cmdGraphRunoff", "Graph a Runoff Hydrograph", [] {})});
+                  MakeButton("cmdGraphRunoff", "Graph a Runoff Hydrograph",
+                             [this] { PlotRoutines::PlotRunoff(Desk(), bench_.ProjectDir()); })});
     return grid;
 }
 

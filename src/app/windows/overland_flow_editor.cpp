@@ -1,5 +1,6 @@
 #include "app/windows/overland_flow_editor.h"
 
+#include "charts/windows/plot_routines.h"
 #include "platform/ui/picture.h"
 #include "project/overland_flow_file.h"
 #include "project/project_names.h"
@@ -143,6 +144,10 @@ void OverlandFlowEditor::Close() {
 SegmentEditor::SegmentEditor(Workbench& bench)
     : ChildWindow(bench.Desk(), "Slope and Roughness Factors", TwipsSize(6250, 4850)),
       bench_(bench) {
+    const auto view = [this] {
+        Store();
+        PlotRoutines::PlotSegmentProfile(Desk(), bench_.Model.OverlandFlow.Segments);
+    };
     const auto done = [this] {
         Store();
         hide();
@@ -158,7 +163,7 @@ SegmentEditor::SegmentEditor(Workbench& bench)
         MakeLabel("Add segments, Change the slope and roughness of each segment.", "Label2"),
         MakeLabel("Enter Distance (m), Roughness, Slope on each line", "Label1", {.Bold = true}),
         table_,
-        Row({MakeButton("cmdViewSeg", "View Segments", [] {}), Stretch{},
+        Row({MakeButton("cmdViewSeg", "View Segments", view), Stretch{},
              MakeButton("cmdDone", "Done", done), MakeButton("cmdCancel", "Cancel", cancel)}),
     }));
     Fill();

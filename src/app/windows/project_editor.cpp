@@ -5,6 +5,7 @@
 #include "app/windows/project_commands.h"
 #include "app/windows/series_editors.h"
 #include "app/windows/viewers.h"
+#include "charts/windows/plot_routines.h"
 #include "project/project_names.h"
 
 namespace lorven {
@@ -131,7 +132,11 @@ void ProjectEditor::AddOutputRows(QGridLayout* grid) {
 
     for (QPushButton* button : {
              MakeButton("cmdRunProj", "Run This Project", [this] { Run(); }),
-             MakeButton("cmdGraphBalance", "Graph a Sediment/Runoff Balance", [] {}),
+             MakeButton("cmdGraphBalance", "Graph a Sediment/Runoff Balance",
+                        [this] {
+                            PlotRoutines::ShowBalanceWindows(Desk());
+                            PlotRoutines::PlotBalanceCharts(Desk(), bench_.ProjectDir());
+                        }),
              MakeButton("cmdViewOutputs", "View Output Files",
                         [this] { bench_.Show<StripOutputViewer>().ClearText(); }),
          }) {

@@ -1,5 +1,6 @@
 #include "app/windows/series_editors.h"
 
+#include "charts/windows/plot_routines.h"
 #include "project/project_names.h"
 #include "project/series_files.h"
 #include "project/table_text.h"
@@ -72,7 +73,10 @@ RainfallEditor::RainfallEditor(Workbench& bench)
                    "txtHyet") {
     SetSeriesForm("Enter time(s), rainfall rate (m/s)",
                   {{"Maximum rainfall intensity for the storm, RPEAK (m/s)", peak_}},
-                  MakeButton("cmdPlot", "Plot Hyetograph", [] {}));
+                  MakeButton("cmdPlot", "Plot Hyetograph", [this] {
+                      Model().Rainfall.Points = ParseTable();
+                      PlotRoutines::PlotIrnHyetograph(Desk(), Model().Rainfall.Points);
+                  }));
 }
 
 void RainfallEditor::OpenFileIrn() {
@@ -112,7 +116,9 @@ RunoffEditor::RunoffEditor(Workbench& bench)
                   {{"Source Area Width, SWIDTH (m)", width_},
                    {"Source area flow path length, SLENGTH (m)", length_},
                    {"Peak flow of incoming hydrograph, BCROPEAK (m^3/s)", peak_}},
-                  MakeButton("cmdPlot", "Plot Hydrograph", [] {}));
+                  MakeButton("cmdPlot", "Plot Hydrograph", [this] {
+                      PlotRoutines::PlotIroHydrograph(Desk(), Model().Runoff.Points);
+                  }));
 }
 
 void RunoffEditor::OpenFileIro() {

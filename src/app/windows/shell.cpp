@@ -11,6 +11,7 @@
 #include "app/windows/setup_window.h"
 #include "app/windows/splash_window.h"
 #include "app/windows/viewers.h"
+#include "charts/windows/plot_routines.h"
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -54,6 +55,19 @@ void AttachFileMenu(Workbench& bench) {
     bench.OnMenu("mnuExit", [&bench] { bench.Main().close(); });
 }
 
+void AttachPlotItems(Workbench& bench) {
+    using namespace PlotRoutines;
+    bench.OnMenu("mnupltKZhyet", [&bench] { PlotRain(bench.Desk(), bench.ProjectDir()); });
+    bench.OnMenu("mnupltKZhyd", [&bench] {
+        PlotRunoff(bench.Desk(), bench.ProjectDir());
+        ShowPlotWindow(bench.Desk(), PlotKind::Hydrograph);
+    });
+    bench.OnMenu("mnuPlotHydro", [&bench] {
+        PlotBalanceCharts(bench.Desk(), bench.ProjectDir());
+        ShowPlotWindow(bench.Desk(), PlotKind::SedimentBalance);
+    });
+}
+
 void ReadConfiguration(Workbench& bench) {
     try {
         bench.ConfigValues =
@@ -71,6 +85,7 @@ void ReadConfiguration(Workbench& bench) {
 
 void AttachShellMenus(Workbench& bench) {
     AttachFileMenu(bench);
+    AttachPlotItems(bench);
     bench.OnMenu("mnuKZOutViewer", [&bench] { bench.Show<KzOutputViewer>(); });
     bench.OnMenu("mnuOutView", [&bench] { bench.Show<StripOutputViewer>().ClearText(); });
     for (const char* name : {"mnuGlobalSen", "mnuGlobalUnc"}) {

@@ -11,6 +11,7 @@ namespace lorven::PlotRoutines {
 namespace {
 
 constexpr const char* kCopyPlot = "Copy Plot to Clipboard";
+constexpr QSize kBalanceSize = TwipsSize(7000, 5100);
 constexpr QSize kHyetographSize = TwipsSize(6792, 4872);
 
 // In the order of PlotKind.
@@ -27,7 +28,7 @@ constexpr PlotWindowForm kForms[] = {
      .Type = ChartType::Bar},
     {.Name = "frmPlotSed",
      .Caption = "Sediment Balance",
-     .Size = TwipsSize(7000, 5100),
+     .Size = kBalanceSize,
      .ChartName = "chtSediment",
      .Owner = "frmEditPrj",
      .Type = ChartType::Bar},
@@ -37,10 +38,9 @@ const PlotWindowForm& FormOf(PlotKind kind) {
     return kForms[static_cast<int>(kind)];
 }
 
-PlotWindow& Draw(Desktop& desktop, PlotKind kind, QSize size, const ChartData& chart) {
+PlotWindow& ShowAtSize(Desktop& desktop, PlotKind kind, QSize size) {
     PlotWindow& window = ShowPlotWindow(desktop, kind);
     window.SetSize(size);
-    window.Draw(chart);
     return window;
 }
 
@@ -74,7 +74,7 @@ std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& reques
         return std::nullopt;
     }
     if (warning) {
-        desktop.Prompt().Message(*warning);
+        desktop.Prompt().Message(*warning, MessageIcon::Warning);
     }
     return SeriesFile{SeriesDisplayName(*path), std::move(table.Points)};
 }
@@ -92,30 +92,36 @@ PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind) {
     return window;
 }
 
+void ShowBalanceWindows(Desktop& desktop) {
+    ShowAtSize(desktop, PlotKind::SedimentBalance, kBalanceSize);
+    ShowAtSize(desktop, PlotKind::WaterBalance, kBalanceSize);
+}
+
 void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall) {
+    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hyetograph, kHyetographSize);
     if (rainfall.empty()) {
         SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
         return;
     }
-    Draw(desktop, PlotKind::Hyetograph, kHyetographSize,
-         HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"));
+    window.Draw(HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"));
 }
 
 void PlotIroHydrograph(Desktop& desktop, const Series& runoff) {
+    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hydrograph, TwipsSize(6840, 5028));
     if (runoff.empty()) {
         SayNoData(desktop, "Select a Runoff Input File from the Project Window");
         return;
     }
-    Draw(desktop, PlotKind::Hydrograph, TwipsSize(6840, 5028),
-         HydrographChart(runoff, "Runoff (m^3/s * 10^6)"));
+    window.Draw(HydrographChart(runoff, "Runoff (m^3/s * 10^6)"));
 }
 
 void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments) {
+    PlotWindow& window = ShowAtSize(desktop, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
     if (segments.empty()) {
         SayNoData(desktop, "Fill in the Table First!");
         return;
     }
-    Draw(desktop, PlotKind::SegmentProfile, TwipsSize(7455, 4992), SegmentProfileChart(segments));
+    window.Draw(SegmentProfileChart(segments));
 }
 
 void PlotRain(Desktop& desktop, const QString& projectDir) {
@@ -126,8 +132,8 @@ void PlotRain(Desktop& desktop, const QString& projectDir) {
         return;
     }
     desktop.Unload(FormOf(PlotKind::Hyetograph).Name);
-    PlotWindow& window = Draw(desktop, PlotKind::Hyetograph, kHyetographSize,
-                              HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
+    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hyetograph, kHyetographSize);
+    window.Draw(HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
     window.move(TwipsPoint(5, 5));
     window.setWindowTitle("Rainfall Hyetograph: " + file->DisplayName);
 }
@@ -153,11 +159,13 @@ void PlotBalanceCharts(Desktop& desktop, const QString& projectDir) {
         return;
     }
     const SummaryBalance balance = ReadSummaryBalance(*path);
-    const QString caption = "Summary File: " + BareFileName(*path);
-    Draw(desktop, PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance))
-        .setWindowTitle(caption);
-    Draw(desktop, PlotKind::SedimentBalance, TwipsSize(7000, 5100), SedimentBalanceChart(balance))
-        .setWindowTitle(caption);
+    const auto draw = [&](PlotKind kind, QSize size, const ChartData& chart) {
+        PlotWindow& window = ShowAtSize(desktop, kind, size);
+        window.Draw(chart);
+        window.setWindowTitle("Summary File: " + BareFileName(*path));
+    };
+    draw(PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance));
+    draw(PlotKind::SedimentBalance, kBalanceSize, SedimentBalanceChart(balance));
 }
 
 }  // namespace lorven::PlotRoutines

@@ -10,8 +10,10 @@ enum class PlotKind { Hyetograph, Hydrograph, SegmentProfile, WaterBalance, Sedi
 
 /// Brings the window to the front; one that had to be loaded has an empty chart.
 PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind);
+/// Brings both balance windows to the front, in their normal state and size.
+void ShowBalanceWindows(Desktop& desktop);
 
-/// These draw an editor's table, or say that it is empty.
+/// These show their window and draw an editor's table, or say that it is empty.
 void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall);
 void PlotIroHydrograph(Desktop& desktop, const Series& runoff);
 void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments);

@@ -19,7 +19,11 @@ QString ReadTopic(const QString& helpFile, int context) {
     if (!topics.contains(mark)) {
         throw Error(QString("The help file has no topic %1.").arg(context), helpFile);
     }
-    return topics.section(mark, 1).section("<!-- topic ", 0, 0);
+    QString topic;
+    for (const QString& part : topics.split(mark).sliced(1)) {
+        topic += part.section("<!-- topic ", 0, 0);
+    }
+    return topic;
 }
 
 void RuleTables(QTextDocument& page) {

@@ -1,0 +1,193 @@
+#include <QApplication>
+
+#include "charts/windows/plot_routines.h"
+#include "platform/os/files.h"
+#include "project/text_file.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+using namespace PlotRoutines;
+
+class PlotWindows : public WindowTest {
+protected:
+    const ChartData& Chart(const QString& window) {
+        return bench.Desk().Find<PlotWindow>(window)->Chart().Data();
+    }
+    const std::vector<ChartPoint>& Points(const QString& window) {
+        return Chart(window).Series.at(0).Points;
+    }
+
+    void OpenProject() {
+        folder.Write("inputs/a.irn", CrLf({"1 1", "60 1"}));
+        folder.Write("inputs/a.iro", CrLf({"4 34", "1 1", "60 1"}));
+        folder.Write("inputs/a.ikw", ReadFile(SourceFile("examples/inputs/sample.ikw")));
+        folder.Write("a.prj",
+                     CrLf({"ikw=inputs\\a.ikw", "irn=inputs\\a.irn", "iro=inputs\\a.iro"}));
+        OpenPrj("a.prj");
+    }
+
+    void PlotBalance(const QByteArray& sedimentIn) {
+        prompts.ChooseFile(folder.Write("output/a.osp", sedimentIn + " kg = Mass Sediment Input"));
+        Menu("mnuPlotHydro");
+    }
+
+    WindowDriver EditProfile() {
+        PlotSegmentProfile(bench.Desk(), {{2, 0.4, 0.05}, {5, 0.4, 0.02}});
+        Window("frmpltseg").Click("cmdEditPlot");
+        return Window("frmEditGraph");
+    }
+};
+
+TEST_F(PlotWindows, TheRainfallEditorPlotsItsTextAndTheRunoffEditorItsSavedTable) {
+    OpenProject();
+    Window("frmEditPrj").Click("cmdEditIRN");
+    Window("frmEditIrn").Type("txtHyet", "120, 2");
+    Window("frmEditIrn").Click("cmdPlot");
+    EXPECT_EQ(Points("frmplthyet").at(1), (ChartPoint{2, 2e6}));
+    EXPECT_EQ(bench.Model.Rainfall.Points, (Series{{120, 2}}));
+
+    Window("frmEditIrn").Type("txtHyet", "");
+    prompts.ExpectMessage("There is no data to plot: Select a Hyetograph Input File");
+    Window("frmEditIrn").Click("cmdPlot");
+
+    Window("frmEditPrj").Click("cmdEditIRO");
+    Window("frmEditiro").Type("txtRo", "120, 2");
+    Window("frmEditiro").Click("cmdPlot");
+    EXPECT_EQ(Points("frmplthyd"), (std::vector<ChartPoint>{{1, 1e6}}));
+}
+
+TEST_F(PlotWindows, TheSegmentEditorPlotsItsText) {
+    OpenProject();
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "4, .4, .25");
+    Window("frmEditSegProp").Click("cmdViewSeg");
+    EXPECT_EQ(Points("frmpltseg"), (std::vector<ChartPoint>{{0, 0}, {4, -1}}));
+}
+
+TEST_F(PlotWindows, FilesAreReadAsTheEditorsReadThemAndLeaveTheProjectAlone) {
+    const ProjectModel before = bench.Model;
+    prompts.ChooseFile(folder.Write("inputs/a.irn", CrLf({"2 1", "0 0", "600 0,5"})));
+    Menu("mnupltKZhyet");
+    EXPECT_EQ(prompts.LastRequest().Folder, folder.Path("inputs"));
+    EXPECT_EQ(Window("frmplthyet").Caption(), "Rainfall Hyetograph: inputs/a.irn");
+    EXPECT_EQ(Points("frmplthyet").at(4), (ChartPoint{10, 5e5}));
+
+    prompts.ChooseFile(folder.Write("inputs/a.iro", CrLf({"4 34", "3 1", "60 1", "120 2"})));
+    prompts.ExpectMessage("1 of them are missing");
+    Menu("mnupltKZhyd");
+    EXPECT_EQ(Window("frmplthyd").Caption(), "Runoff Hydrograph: inputs/a.iro");
+    EXPECT_EQ(Points("frmplthyd"), (std::vector<ChartPoint>{{1, 1e6}, {2, 2e6}}));
+    EXPECT_EQ(bench.Model, before);
+}
+
+TEST_F(PlotWindows, NothingIsDrawnFromAFileThatIsTooLongOrEmpty) {
+    const QByteArray longest = CrLf({"1 1", "0 1"}).leftJustified(kMaxPickedFileBytes);
+    prompts.ChooseFile(folder.Write("inputs/a.irn", longest + ' '));
+    Menu("mnupltKZhyet");
+    prompts.ChooseFile(folder.Write("inputs/a.irn", CrLf({"0 0"})));
+    prompts.ExpectMessage("There is no data to plot");
+    Menu("mnupltKZhyet");
+    EXPECT_FALSE(IsLoaded("frmplthyet"));
+
+    prompts.ChooseFile(folder.Write("inputs/a.irn", longest));
+    Menu("mnupltKZhyet");
+    EXPECT_TRUE(IsShown("frmplthyet"));
+}
+
+TEST_F(PlotWindows, TheChartFollowsAMaximisedWindowAndClosingRestoresTheOwner) {
+    OpenProject();
+    ChildWindow* owner = bench.Desk().Find("frmEditPrj");
+    owner->showMaximized();
+    PlotBalance("10");
+    auto* window = bench.Desk().Find<PlotWindow>("frmPlotSed");
+    const QSize normalSize = window->size();
+
+    window->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(window->Chart().size(), window->size() * 0.8);
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window->Chart().size(), TwipsSize(6495, 3615));
+    EXPECT_EQ(window->size(), normalSize);
+
+    owner->showMaximized();
+    window->close();
+    EXPECT_FALSE(owner->isMaximized());
+}
+
+TEST_F(PlotWindows, PreviewChangesTheChartAndCancelBringsItBack) {
+    const WindowDriver editor = EditProfile();
+    ChartData expected = Chart("frmpltseg");
+    EXPECT_EQ(editor.Text("txtXmax"), "5.25");
+    EXPECT_EQ(editor.Text("txtYmin"), "-0.168");
+
+    editor.Type("txtTitle", "Profile");
+    editor.Type("txtXinc", "4");
+    editor.Type("txtYmin", "-.1");
+    editor.Click("cmdPreview");
+    EXPECT_EQ(Chart("frmpltseg").Title, "Profile");
+    EXPECT_EQ(Chart("frmpltseg").XAxis.Scale, FixedScale(0, 5.25, 4, 1));
+    EXPECT_EQ(Chart("frmpltseg").YAxis.Scale, FixedScale(-0.1, 0, 5, 1));
+
+    editor.Click("cmdCancel");
+    expected.Intersection.Point = -0.1;
+    EXPECT_EQ(Chart("frmpltseg"), expected);
+    EXPECT_FALSE(IsLoaded("frmEditGraph"));
+}
+
+TEST_F(PlotWindows, AScaleThatCannotBeDrawnChangesNothing) {
+    const struct {
+        const char* Box;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"txtXmin", "1x", "X Minimum must be a number"},
+        {"txtYmax", "", "Y Maximum must be a number"},
+        {"txtYmin", "0", "Y Minimum must be below"},
+        {"txtXmax", "1e300", "too far"},
+        {"txtXinc", "0", "X Increment"},
+        {"txtYinc", "2.5", "Y Increment"},
+        {"txtYinc", "1e12", "Y Increment"},
+    };
+    for (const auto& c : cases) {
+        const WindowDriver editor = EditProfile();
+        const ChartData before = Chart("frmpltseg");
+        editor.Type("txtTitle", "Changed");
+        editor.Type(c.Box, c.Text);
+        prompts.ExpectMessage(c.Message);
+        editor.Click("cmdDone");
+        EXPECT_EQ(Chart("frmpltseg"), before) << c.Text;
+        EXPECT_TRUE(IsShown("frmEditGraph"));
+    }
+}
+
+TEST_F(PlotWindows, ADialogLastsOnlyAsLongAsItsChart) {
+    EditProfile();
+    PlotBalance("10");
+    Window("frmPlotSed").Click("cmdEditPlot");
+    PlotBalance("20");
+    EXPECT_FALSE(IsLoaded("frmEditChart"));
+
+    EXPECT_TRUE(IsLoaded("frmEditGraph"));
+    bench.Desk().Unload("frmpltseg");
+    EXPECT_FALSE(IsLoaded("frmEditGraph"));
+}
+
+TEST_F(PlotWindows, ABarChartScalesItselfUntilItIsEdited) {
+    PlotBalance("10");
+    PlotBalance("48");
+    EXPECT_EQ(Window("frmPlotHydro").Caption(), "Summary File: a.osp");
+    Window("frmPlotSed").Click("cmdEditPlot");
+    EXPECT_EQ(Window("frmEditChart").Text("txtYmax"), "50");
+
+    Window("frmEditChart").Click("cmdDone");
+    PlotBalance("3");
+    EXPECT_EQ(Chart("frmPlotSed").Bars.at(0).Value, 3);
+    EXPECT_EQ(Chart("frmPlotSed").YAxis.Scale.Maximum, 50);
+}
+
+}  // namespace
+}  // namespace lorven::test
