@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/workbench.h"
+#include "design/windows/design_analysis.h"
 
 namespace lorven {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     Workbench bench_;
+    DesignAnalysis design_{bench_};
 };
 
 }  // namespace lorven

@@ -1,0 +1,146 @@
+#include "design/windows/design_analysis.h"
+
+#include "app/windows/base_projects.h"
+#include "app/windows/batches.h"
+#include "app/windows/kz_project_editor.h"
+#include "app/windows/project_editor.h"
+#include "app/windows/viewers.h"
+#include "charts/windows/excel_graph_window.h"
+#include "design/design_runs.h"
+#include "design/windows/design_chart_window.h"
+#include "design/windows/design_setup_window.h"
+#include "project/project_names.h"
+#include "project/text_file.h"
+
+namespace lorven {
+namespace {
+
+/// Remembers the chosen results file until the next analysis is set up. It is never shown.
+class DesignAnalysisWindow : public ChildWindow {
+public:
+    static constexpr const char* kName = "frmDesAnalysis";
+
+    DesignAnalysisWindow(Workbench& bench, const DesignGraphRequest& request)
+        : ChildWindow(bench.Desk(), "Design Analysis", {}) {
+        SetContents(Column({
+            path_,
+            MakeButton("cmdGraph", "Graph Selected Output (Excel installed)",
+                       [&] { ExcelGraphWindow::Open(bench.Desk(), bench.ProjectDir(), request); }),
+        }));
+    }
+
+    std::optional<QString> Path() const {
+        return path_->text() == kNoFile ? std::nullopt : std::optional(path_->text());
+    }
+    void SetPath(const QString& path) { path_->setText(path); }
+
+private:
+    static constexpr const char* kNoFile = "No file selected";
+
+    QLabel* path_ = MakeLabel(kNoFile, "lblDesignResults");
+};
+
+bool LoadDesignKzProject(Workbench& bench) {
+    if (!NamesProject(CurrentKzProject(bench).Name) && !AskForKzProject(bench)) {
+        return false;
+    }
+    ExecRun::LoadBaseKzInputs(bench);
+    return true;
+}
+
+bool LoadDesignLorvenProject(Workbench& bench) {
+    if (!AskForLorvenProject(bench)) {
+        return false;
+    }
+    bench.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+    ExecRun::LoadBaseLorvenInputs(bench);
+    return true;
+}
+
+}  // namespace
+
+DesignAnalysis::DesignAnalysis(Workbench& bench) : bench_(bench) {
+    bench.OnMenu("mnuSetVFSDesign", [this] {
+        UnloadAnalysisForms(bench_);
+        SetupDesignProjects();
+    });
+    bench.OnMenu("mnuDesignResults", [this] { ViewDesignResults(); });
+    QObject::connect(&bench.Main(), &MainWindow::GraphicalResultsRequested, &bench.Main(), [this] {
+        Desktop& desktop = bench_.Desk();
+        desktop.RunHandler(
+            [&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_).Open(); });
+    });
+}
+
+void DesignAnalysis::SetupDesignProjects() {
+    if (!LoadDesignKzProject(bench_) || !LoadDesignLorvenProject(bench_)) {
+        return;
+    }
+    auto& window = bench_.LoadHidden<DesignSetupWindow>(DesignSetupWindow::Actions{
+        [this](const DesignSetup& setup) { Run(setup); }, [this] { ViewDesignResults(); }});
+    window.ShowKzBase();
+    window.ShowLorvenBase();
+    window.Show();
+}
+
+void DesignAnalysis::Run(const DesignSetup& setup) {
+    RunBatch(bench_, [&](const Batch& batch) {
+        graphRequest_.DesignCsvPath = setup.DesignCsvPath;
+        DesignRoutines::RunDesignSimulations(batch, setup);
+        if (!batch.Control.CancelRequested()) {
+            bench_.Hide<ProjectEditor>();
+            bench_.Hide<KzProjectEditor>();
+        }
+    });
+}
+
+void DesignAnalysis::ViewDesignResults() {
+    const std::optional<QString> picked = PickDesignResultsCsv();
+    auto& memory = bench_.LoadHidden<DesignAnalysisWindow>(graphRequest_);
+    const std::optional<QString> path = picked ? picked : memory.Path();
+    if (!path) {
+        return;
+    }
+    results_ = DesignRoutines::ReadDesignResults(*path);
+    memory.SetPath(*path);
+
+    auto& charts = bench_.Desk().LoadHidden<DesignChartWindow>(bench_.Desk(), results_);
+    charts.hide();
+    if (!results_.HasPollutant) {
+        charts.DisablePollutantChart();
+    }
+    ShowDesignResults(*path);
+    if (results_.MissingRuns > 0) {
+        bench_.Prompt().Message(
+            QString("%1 of the design runs failed or were not made. The charts have no point for "
+                    "them.")
+                .arg(results_.MissingRuns),
+            MessageIcon::Warning);
+    }
+}
+
+std::optional<QString> DesignAnalysis::PickDesignResultsCsv() const {
+    const std::optional<QString> path = bench_.Prompt().OpenFile(
+        {.Folder = bench_.ProjectPath("output"), .Filter = "Design Results (*.csv) | *.csv"});
+    if (!path || path->isEmpty()) {
+        bench_.Prompt().Message(path ? "Cancelling Design output file for analysis"
+                                     : "Try again - Input was Canceled");
+        return std::nullopt;
+    }
+    return path;
+}
+
+void DesignAnalysis::ShowDesignResults(const QString& path) {
+    auto& viewer = bench_.Show<GeneralViewer>();
+    viewer.SetReport(path, {});
+    viewer.OfferGraphs();
+    Misc1::ViewGeneralOutputFile(bench_, path, "txt");
+    if (ExceedsSizeLimit(path)) {
+        bench_.Prompt().Message(
+            QString("The file is longer than %1 bytes, so its text is not shown. "
+                    "The charts have all of it.")
+                .arg(kMaxPickedFileBytes));
+    }
+}
+
+}  // namespace lorven

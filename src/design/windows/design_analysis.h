@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+#include "charts/excel_graph.h"
+#include "design/design_results.h"
+
+namespace lorven {
+
+/// The Design menu, and what it keeps for as long as the program runs.
+class DesignAnalysis {
+public:
+    /// Attaches itself to the menu items and to the viewer's "View Graphical Results".
+    explicit DesignAnalysis(Workbench& bench);
+    Q_DISABLE_COPY_MOVE(DesignAnalysis)
+
+private:
+    void SetupDesignProjects();
+    void Run(const DesignSetup& setup);
+
+    void ViewDesignResults();
+    std::optional<QString> PickDesignResultsCsv() const;
+    void ShowDesignResults(const QString& path);
+
+    Workbench& bench_;
+    DesignPlotData results_;
+    /// Names the results file of the last run.
+    DesignGraphRequest graphRequest_;
+};
+
+}  // namespace lorven

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "charts/windows/plot_window.h"
+#include "design/design_results.h"
+
+namespace lorven {
+
+inline constexpr int kDesignHelpTopic = 35;
+
+/// Charts one delivery ratio of a design results file at a time.
+class DesignChartWindow : public PlotWindow {
+public:
+    static constexpr const char* kName = "frmpltDesign2";
+
+    /// `results` must outlive the window; each chart shows what it holds by then.
+    DesignChartWindow(Desktop& desktop, const DesignPlotData& results);
+
+    /// Shows the window at its usual size, with the runoff ratios.
+    void Open();
+    void DisablePollutantChart() { pollutant_->setEnabled(false); }
+
+private:
+    void Plot(DeliveryRatio ratio);
+    void PlotDesignRdr();
+
+    const DesignPlotData& results_;
+    QPushButton* pollutant_;
+};
+
+}  // namespace lorven

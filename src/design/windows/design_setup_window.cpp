@@ -1,0 +1,194 @@
+#include "design/windows/design_setup_window.h"
+
+#include "app/windows/base_projects.h"
+#include "app/windows/kz_project_editor.h"
+#include "app/windows/project_commands.h"
+#include "app/windows/project_editor.h"
+#include "design/windows/design_chart_window.h"
+#include "project/numbers.h"
+#include "project/project_names.h"
+
+namespace lorven {
+namespace {
+
+using namespace design_captions;
+
+constexpr int kBoxDigits = 6;
+
+QLineEdit* MakeBox(const QString& name, const QString& text = {}) {
+    return MakeNumberBox(name, text, kBoxDigits);
+}
+
+template <std::size_t Count>
+std::array<QString, Count> TextsOf(const std::array<QLineEdit*, Count>& boxes) {
+    std::array<QString, Count> texts;
+    std::ranges::transform(boxes, texts.begin(), &QLineEdit::text);
+    return texts;
+}
+
+}  // namespace
+
+DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
+    : ChildWindow(bench.Desk(), "Setup Design Parameters for Filter Strips", TwipsSize(8500, 7230)),
+      bench_(bench),
+      actions_(std::move(actions)) {
+    move(0, 0);
+    SetContents(Column({
+        MakeHeading("Base Projects ->", "Label4"),
+        MakeProjectRows(),
+        MakeHeading("Select the options for analyzing the effectiveness of a proposed VFS design ",
+                    "Label3"),
+        MakeStormRows(),
+        MakeVariableRows(),
+        Row({LabelOf(resultsName_,
+                     MakeLabel("Design Results Filename (Specify a short name without .ext):",
+                               "Label16")),
+             resultsName_}),
+        Stretch{},
+        Row({MakeButton("cmdDone", "OK - Run", [this] { Run(); }),
+             MakeButton("cmdOutDesResults", "View Results",
+                        [this] {
+                            bench_.State.ReopenRequested = true;
+                            actions_.ViewResults();
+                        }),
+             MakeButton("cmdCancel", "Cancel", [this] { Unload(); }),
+             MakeHelpButton(kDesignHelpTopic)}),
+    }));
+}
+
+QLayout* DesignSetupWindow::MakeProjectRows() {
+    auto* grid = new QGridLayout;
+    AddRow(grid,
+           {MakeLabel("Base KZ Project File:", "Label2"), kzProject_,
+            MakeButton("cmdShowKZ", "Show KZ Project", [this] { bench_.Show<KzProjectEditor>(); }),
+            MakeButton("cmdChgKZ", "Change KZ Project", [this] { ChangeKzProject(); }),
+            MakeButton("cmdHideKZ", "Hide", [this] { bench_.Hide<KzProjectEditor>(); })});
+    AddRow(grid,
+           {MakeLabel("Base VFS Project File:", "Label1"), lorvenProject_,
+            MakeButton("cmdShowVFS", "Show VFS Project", [this] { bench_.Show<ProjectEditor>(); }),
+            MakeButton("cmdChgVFS", "Change VFS Project", [this] { ChangeLorvenProject(); }),
+            MakeButton("cmdHideVFS", "Hide", [this] { bench_.Hide<ProjectEditor>(); })});
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QLayout* DesignSetupWindow::MakeStormRows() {
+    constexpr std::array kPeriodLabels = {"Label12", "Label13", "Label14", "Label15",
+                                          "Label17", "Label18", "Label19"};
+    QList<LayoutItem> periods{MakeLabel("Return Period, T (years)", "Label20")};
+    QList<LayoutItem> amounts{MakeLabel("Amount (mm)", "Label11")};
+    for (std::size_t i = 0; i < amounts_.size(); ++i) {
+        amounts_[i] = MakeBox(QString("txt%1yr").arg(kReturnPeriods[i]), "0");
+        periods << LabelOf(amounts_[i], MakeLabel(kReturnPeriods[i], kPeriodLabels[i]));
+        amounts << amounts_[i];
+    }
+    auto* values = new QGridLayout;
+    AddRow(values, periods);
+    AddRow(values, amounts);
+
+    stormRangeBoxes_ = {MakeBox("txtDesStart", "20"), MakeBox("txtDesEnd", "100"),
+                        MakeBox("txtDesInc", "10")};
+    constexpr std::array kRangeLabels = {"Label21", "Label22", "Label23"};
+    QList<LayoutItem> range;
+    for (std::size_t i = 0; i < stormRangeBoxes_.size(); ++i) {
+        range << LabelOf(stormRangeBoxes_[i], MakeLabel(kStormRangeBoxes[i], kRangeLabels[i]))
+              << stormRangeBoxes_[i];
+    }
+
+    duration_ = MakeBox("txtDuration", "6");
+    return Column({
+        Row({LabelOf(duration_, MakeLabel(kDuration, "Label5")), duration_, Stretch{}}),
+        MakeFrame({}, Column({stormValues_, values, stormRange_, Row(range << Stretch{})}),
+                  "frmRainOpts"),
+    });
+}
+
+QLayout* DesignSetupWindow::MakeVariableRows() {
+    auto* grid = new QGridLayout;
+    AddRow(grid,
+           {Stretch{}, MakeLabel(kRangeBoxes[0], "Label9"), MakeLabel(kRangeBoxes[1], "Label8"),
+            MakeLabel(kRangeBoxes[2], "Label7"), MakeLabel("Base", "Label6")});
+    for (const DesignVariable variable : kDesignVariables) {
+        const QString name = variable == kFilterLength ? "VFSLen" : "Space";
+        VariableRow& row = variables_[variable];
+        row = {MakeCheckBox("chk" + name, kVariables[variable]),
+               {MakeBox("txtLower" + name), MakeBox("txtUpper" + name), MakeBox("txtInc" + name)},
+               MakeBox("txtBase" + name)};
+        // The runs take the base from the project, so typing here would only mislead.
+        SetLocked(row.Base, true);
+        AddRow(grid, {row.Varied, row.Range[0], row.Range[1], row.Range[2], row.Base});
+    }
+    grid->setColumnStretch(grid->columnCount(), 1);
+    return grid;
+}
+
+void DesignSetupWindow::ShowKzBase() {
+    bench_.Hide<KzProjectEditor>();
+    kzProject_->setText(CurrentKzProject(bench_).Name);
+}
+
+void DesignSetupWindow::ShowLorvenBase() {
+    bench_.Hide<ProjectEditor>();
+    lorvenProject_->setText(CurrentProject(bench_).Name);
+    SetBoxText(variables_[kFilterLength].Base, PlainText(bench_.Model.OverlandFlow.BufferLength));
+    SetBoxText(variables_[kMediaSpacing].Base, PlainText(bench_.Model.Vegetation.StemSpacing));
+}
+
+void DesignSetupWindow::ChangeKzProject() {
+    fileio::OpenKzProjectProc(bench_);
+    ExecRun::LoadBaseKzInputs(bench_);
+    ShowKzBase();
+}
+
+void DesignSetupWindow::ChangeLorvenProject() {
+    fileio::FileOpenProc(bench_);
+    ExecRun::LoadBaseLorvenInputs(bench_);
+    ShowLorvenBase();
+}
+
+void DesignSetupWindow::TakeProjectsOpenedSince() {
+    const auto isNew = [](const QString& name, const QLabel* base) {
+        return NamesProject(name) && name != base->text();
+    };
+    if (isNew(CurrentKzProject(bench_).Name, kzProject_)) {
+        ExecRun::LoadBaseKzInputs(bench_);
+        ShowKzBase();
+    }
+    if (isNew(CurrentProject(bench_).Name, lorvenProject_)) {
+        ExecRun::LoadBaseLorvenInputs(bench_);
+        ShowLorvenBase();
+    }
+}
+
+DesignEntries DesignSetupWindow::Entries() const {
+    using Storms = DesignEntries::Storms;
+    DesignEntries entries{.Duration = duration_->text(),
+                          .ReturnPeriodAmounts = TextsOf(amounts_),
+                          .StormRange = TextsOf(stormRangeBoxes_),
+                          .ResultsName = resultsName_->text()};
+    if (stormValues_->isChecked() || stormRange_->isChecked()) {
+        entries.StormChoice = stormRange_->isChecked() ? Storms::Range : Storms::SpecificValues;
+    }
+    std::ranges::transform(variables_, entries.Variables.begin(), [](const VariableRow& row) {
+        return DesignEntries::Variable{row.Varied->isChecked(), TextsOf(row.Range),
+                                       row.Base->text()};
+    });
+    return entries;
+}
+
+void DesignSetupWindow::Run() {
+    bench_.Batches().RefuseWhileRunning();
+    if (bench_.State.ReopenRequested) {
+        ChangeKzProject();
+        ChangeLorvenProject();
+    }
+    TakeProjectsOpenedSince();
+    actions_.Run(MakeDesignSetup(Entries()));
+}
+
+void DesignSetupWindow::OnUnload() {
+    bench_.Unload<ProjectEditor>();
+    bench_.Unload<KzProjectEditor>();
+}
+
+}  // namespace lorven

@@ -1,0 +1,159 @@
+#include <QDirIterator>
+
+#include "platform/ui/chart_control.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+constexpr const char* kSetup = "frmDesVFS";
+constexpr const char* kViewer = "frmGenViewer";
+constexpr const char* kCharts = "frmpltDesign2";
+constexpr const char* kResults = "output/DesignRes.csv";
+
+class DesignWindows : public WindowTest {
+protected:
+    DesignWindows() { folder.AddSample(); }
+
+    /// Sets up the storms 30 and 60 mm on lengths of 5, 10 and 15 m.
+    WindowDriver SetUpDesign(const QString& project) {
+        prompts.ExpectMessage("Please Open a Current KZ Project File");
+        prompts.ChooseFile(folder.Path("sample.lis"));
+        prompts.ExpectMessage("Please Open a Current Lorven Project File");
+        prompts.ChooseFile(folder.Path(project));
+        Menu("mnuSetVFSDesign");
+
+        const WindowDriver setup = Window(kSetup);
+        setup.Click("OptDesStorm");
+        setup.Type("txt2yr", "30");
+        setup.Type("txt25yr", "60");
+        setup.Click("chkVFSLen");
+        setup.Type("txtLowerVFSLen", "5");
+        setup.Type("txtUpperVFSLen", "15");
+        setup.Type("txtIncVFSLen", "5");
+        return setup;
+    }
+
+    void ViewResults(const QString& name) {
+        prompts.ChooseFile(folder.Path(name));
+        Menu("mnuDesignResults");
+    }
+
+    const ChartData& Chart() const {
+        return Window(kCharts).Control<ChartControl>("chthyd").Data();
+    }
+
+    /// Less gets through a longer strip, and more in a heavier storm.
+    void ExpectPlausibleChart(const QString& yTitle) const {
+        const ChartData& chart = Chart();
+        EXPECT_EQ(chart.YAxis.Title, yTitle);
+        ASSERT_EQ(chart.Series.size(), 2U);
+        for (const ChartSeries& storm : chart.Series) {
+            ASSERT_EQ(storm.Points.size(), 3U);
+            EXPECT_GT(storm.Points[0].Y, storm.Points[2].Y);
+        }
+        EXPECT_LT(chart.Series[0].Points[0].Y, chart.Series[1].Points[0].Y);
+    }
+
+    QMap<QString, QByteArray> SampleFiles() const {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator it(folder.Path(), {"sample*"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            files[path] = folder.Read(QDir(folder.Path()).relativeFilePath(path));
+        }
+        return files;
+    }
+};
+
+TEST_F(DesignWindows, StormsAndLengthsLeadToTheChartsOfTheirRatios) {
+    const auto filesBefore = SampleFiles();
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    EXPECT_EQ(setup.Text("lblVFSfile"), "sample.prj");
+    EXPECT_FALSE(IsShown("frmEditPrj") || IsShown("frmEditKZPrj"));
+    const ProjectModel modelBefore = bench.Model;
+    setup.Click("cmdDone");
+    EXPECT_TRUE(bench.Model == modelBefore);
+    EXPECT_TRUE(SampleFiles() == filesBefore);
+
+    prompts.ChooseFile(folder.Path(kResults));
+    setup.Click("cmdOutDesResults");
+    EXPECT_THAT(Window(kViewer).Text("txtOtpt"), HasText("base vfs= sample.prj"));
+    EXPECT_FALSE(IsShown(kCharts) || IsShown("frmDesAnalysis"));
+    Window(kViewer).Click("cmdViewGraphs");
+    ExpectPlausibleChart("Runoff Delivery Ratio (%)");
+    Window(kCharts).Click("cmdGraphSDR");
+    ExpectPlausibleChart("Sediment Delivery Ratio (%)");
+    EXPECT_FALSE(Window(kCharts).Control("cmdGraphPDR").isEnabled());
+
+    // The next run opens both projects again without asking.
+    const QByteArray firstRun = folder.Read(kResults);
+    setup.Type("txtResFilename", "again");
+    setup.Click("cmdDone");
+    EXPECT_EQ(folder.Read("output/again.csv"), firstRun);
+
+    setup.Click("cmdCancel");
+    EXPECT_FALSE(IsLoaded(kSetup) || IsLoaded("frmEditPrj") || IsLoaded("frmEditKZPrj"));
+}
+
+TEST_F(DesignWindows, WaterQualityAddsThePollutantChart) {
+    SetUpDesign("sample-wq.prj").Click("cmdDone");
+    ViewResults(kResults);
+    Window(kViewer).Click("cmdViewGraphs");
+    Window(kCharts).Click("cmdGraphPDR");
+    ExpectPlausibleChart("Pollutant Delivery Ratio (%)");
+}
+
+TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
+    folder.Write(kResults, "last week's");
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    setup.Type("txtIncVFSLen", "0");
+    prompts.ExpectMessage("VFS Length (m): Increment");
+    setup.Click("cmdDone");
+    setup.Type("txtIncVFSLen", "5");
+
+    // The values of the old project must not run under the name of a new, unreadable one.
+    folder.Write("broken.prj", folder.Read("sample.prj").replace("sample.iso", "lost.iso"));
+    prompts.ChooseFile(folder.Path("broken.prj"));
+    for (const char* button : {"cmdChgVFS", "cmdDone"}) {
+        prompts.ExpectMessage("lost.iso");
+        setup.Click(button);
+    }
+    EXPECT_EQ(folder.Read(kResults), "last week's");
+}
+
+TEST_F(DesignWindows, ViewResultsSaysWhatItCannotShow) {
+    prompts.CancelFile();
+    prompts.ExpectMessage("Try again - Input was Canceled");
+    Menu("mnuDesignResults");
+    EXPECT_FALSE(IsLoaded(kViewer));
+
+    folder.Write(
+        "output/long.csv",
+        "Input Design Parameters:\n\n5, 15, 5\n2, 2, 0\nStrmDuration:, 6, Amounts:, 30\n\n\n\n"
+        "0, 30, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, .1, .2" +
+            QByteArray(65000, ' '));
+    prompts.ExpectMessage("65000");
+    prompts.ExpectMessage("2 of the design runs");
+    ViewResults("output/long.csv");
+    EXPECT_EQ(Window(kViewer).Text("txtOtpt"), "");
+
+    prompts.ExpectMessage("not a design results file");
+    ViewResults("sample.prj");
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_EQ(Chart().Series, (std::vector<ChartSeries>{{"T 1", {{5, 0.2}}}}));
+
+    // A cancel goes back to the file that was read last.
+    prompts.CancelFile();
+    for (const char* message : {"Try again", "65000", "2 of the design runs"}) {
+        prompts.ExpectMessage(message);
+    }
+    Menu("mnuDesignResults");
+    EXPECT_FALSE(IsShown(kCharts));
+
+    Window("frmDesAnalysis").Control<QPushButton>("cmdGraph").click();
+    EXPECT_TRUE(IsLoaded("frmGraphs"));
+}
+
+}  // namespace
+}  // namespace lorven::test
