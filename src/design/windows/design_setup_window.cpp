@@ -13,7 +13,9 @@ namespace {
 
 using namespace design_captions;
 
-constexpr int kBoxDigits = 6;
+constexpr int kBoxDigits = 8;
+/// Seven of these stand in one row.
+constexpr int kAmountDigits = 5;
 
 QLineEdit* MakeBox(const QString& name, const QString& text = {}) {
     return MakeNumberBox(name, text, kBoxDigits);
@@ -78,7 +80,7 @@ QLayout* DesignSetupWindow::MakeStormRows() {
     QList<LayoutItem> periods{MakeLabel("Return Period, T (years)", "Label20")};
     QList<LayoutItem> amounts{MakeLabel("Amount (mm)", "Label11")};
     for (std::size_t i = 0; i < amounts_.size(); ++i) {
-        amounts_[i] = MakeBox(QString("txt%1yr").arg(kReturnPeriods[i]), "0");
+        amounts_[i] = MakeNumberBox(QString("txt%1yr").arg(kReturnPeriods[i]), "0", kAmountDigits);
         periods << LabelOf(amounts_[i], MakeLabel(kReturnPeriods[i], kPeriodLabels[i]));
         amounts << amounts_[i];
     }

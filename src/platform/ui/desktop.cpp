@@ -84,7 +84,13 @@ void Desktop::ShowHelp(int context) {
 void Desktop::Adopt(ChildWindow* window, const QString& name) {
     window->setObjectName(name);
     loaded_ << window;
+    // Getting a parent makes a window forget the place that it chose for itself.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QPoint place = window->pos();
     addSubWindow(window, window->windowFlags());
+    if (placed) {
+        window->move(place);
+    }
     window->hide();
 }
 
