@@ -43,6 +43,16 @@ protected:
         user.start();
         Window("frmPrintPrev").Click("cmdSelectPrinter");
     }
+
+    /// Presses Print, and gives the PDF page as an image.
+    QImage PrintPage() {
+        prompts.ChooseFile(folder.Path("chart.pdf"));
+        Window("frmPrintPrev").Click("cmdPrint");
+        EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(kDotsPerInch), "-singlefile",
+                                                 folder.Path("chart.pdf"), folder.Path("page")}),
+                  0);
+        return QImage(folder.Path("page.ppm"));
+    }
 };
 
 TEST_F(Printing, ThePageHasItsFrameAndTheChartInItsProportions) {
@@ -60,14 +70,9 @@ TEST_F(Printing, ThePageHasItsFrameAndTheChartInItsProportions) {
         // The choice outlasts the window.
         bench.Desk().Unload("frmPrintPrev");
         Window("frmplthyd").Click("cmdPrintPlot");
-        prompts.ChooseFile(folder.Path("chart.pdf"));
-        Window("frmPrintPrev").Click("cmdPrint");
+        const QImage page = PrintPage();
         EXPECT_FALSE(IsLoaded("frmPrintPrev"));
 
-        ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(kDotsPerInch), "-singlefile",
-                                                 folder.Path("chart.pdf"), folder.Path("page")}),
-                  0);
-        const QImage page(folder.Path("page.ppm"));
         const auto fills = [](const QRect& ink, const QRect& place, int blankMargin) {
             return (place + (QMargins() + 2)).contains(ink) &&
                    ink.contains(place - (QMargins() + blankMargin));
@@ -75,6 +80,14 @@ TEST_F(Printing, ThePageHasItsFrameAndTheChartInItsProportions) {
         EXPECT_TRUE(fills(InkIn(page, page.rect()), c.Frame, 1));
         EXPECT_TRUE(fills(InkIn(page, c.Frame - (QMargins() + 3)), c.Picture, 22));
     }
+}
+
+TEST_F(Printing, ATallChartStaysInsideTheFrame) {
+    bench.Desk().Find<PlotWindow>("frmplthyd")->Chart().setFixedSize(400, 800);
+    Window("frmplthyd").Click("cmdPrintPlot");
+    ChoosePdfPrinter(QPageLayout::Landscape);
+    const QImage page = PrintPage();
+    EXPECT_NEAR(InkIn(page, page.rect()).bottom(), 750, 2);
 }
 
 TEST_F(Printing, TheWindowStaysWhenThereIsNothingToPrintOrNowhereToPutIt) {

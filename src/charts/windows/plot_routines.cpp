@@ -38,9 +38,22 @@ const PlotWindowForm& FormOf(PlotKind kind) {
     return kForms[static_cast<int>(kind)];
 }
 
+/// A new window is created at `size`, because the desktop finds it a place by its size.
+PlotWindow& LoadHidden(Desktop& desktop, PlotKind kind, QSize size) {
+    PlotWindowForm form = FormOf(kind);
+    form.Size = size;
+    const bool isNew = desktop.Find(form.Name) == nullptr;
+    auto& window = desktop.LoadHiddenAs<PlotWindow>(form.Name, desktop, form);
+    if (isNew && kind == PlotKind::Hydrograph) {
+        window.move(TwipsPoint(15, 15));
+    }
+    return window;
+}
+
 PlotWindow& ShowAtSize(Desktop& desktop, PlotKind kind, QSize size) {
-    PlotWindow& window = ShowPlotWindow(desktop, kind);
+    PlotWindow& window = LoadHidden(desktop, kind, size);
     window.SetSize(size);
+    window.Show();
     return window;
 }
 
@@ -82,12 +95,7 @@ std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& reques
 }  // namespace
 
 PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind) {
-    const PlotWindowForm& form = FormOf(kind);
-    const bool isNew = desktop.Find(form.Name) == nullptr;
-    auto& window = desktop.LoadHiddenAs<PlotWindow>(form.Name, desktop, form);
-    if (isNew && kind == PlotKind::Hydrograph) {
-        window.move(TwipsPoint(15, 15));
-    }
+    PlotWindow& window = LoadHidden(desktop, kind, FormOf(kind).Size);
     window.Show();
     return window;
 }

@@ -23,8 +23,10 @@ constexpr double kFrameLineWidth = 0.01;
 
 void DrawPrintPage(QPainter& target, const PageGeometry& page, const QByteArray& picture,
                    double aspectRatio) {
-    QSvgRenderer(picture).render(&target,
-                                 {kPictureCorner, QSizeF(1, aspectRatio) * page.PictureWidth});
+    // The chart of a tall, maximised window would run off the paper at its full width.
+    const QSizeF room(page.PictureWidth, page.Frame.bottom() - kPictureCorner.y());
+    const QSizeF size = QSizeF(1, aspectRatio).scaled(room, Qt::KeepAspectRatio);
+    QSvgRenderer(picture).render(&target, {kPictureCorner, size});
     // The frame comes last, because in portrait the picture's blank margin lies across it.
     target.setPen(QPen(Qt::black, kFrameLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     target.setBrush(Qt::NoBrush);

@@ -175,6 +175,7 @@ void AddCrossing(QCustomPlot& plot, const ChartData& chart) {
         return;
     }
     auto* line = new QCPItemLine(&plot);
+    line->setLayer("axes");
     line->start->setCoords(plot.xAxis->range().lower, y);
     line->end->setCoords(plot.xAxis->range().upper, y);
     if (chart.Intersection.LabelsInsidePlot) {
