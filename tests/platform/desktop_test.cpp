@@ -1,0 +1,88 @@
+#include <QApplication>
+#include <QTest>
+
+#include "platform/os/error.h"
+#include "platform/ui/child_window.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+class Probe : public ChildWindow {
+public:
+    static constexpr const char* kName = "frmProbe";
+
+    explicit Probe(Desktop& desktop) : ChildWindow(desktop, "Probe", {50, 50}) {
+        QLineEdit* box = MakeTextBox("txtFirst");
+        QPushButton* button = MakeButton("cmdGo", "Go", [this] { Go(); });
+        SetContents(Column({box, MakeWrappedLabel(QString("word ").repeated(40), "lblLong"),
+                            Row({MakeTextBox("txtSecond"), button})}));
+        OnLostFocus(box, [this] { ++TimesLeft; });
+    }
+
+    std::function<void()> Go;
+    int TimesLeft = 0;
+};
+
+class ChildWindows : public WindowTest {
+protected:
+    Desktop& desktop = bench.Desk();
+    QPointer<Probe> probe = &desktop.Show<Probe>(desktop);
+};
+
+TEST_F(ChildWindows, HidingKeepsAWindowAndClosingStartsItAnew) {
+    Window("frmProbe").Type("txtFirst", "kept");
+    probe->hide();
+    desktop.Load<Probe>(desktop);
+    EXPECT_FALSE(IsShown("frmProbe"));
+    EXPECT_EQ(Window("frmProbe").Text("txtFirst"), "kept");
+
+    probe->close();
+    desktop.Load<Probe>(desktop);
+    EXPECT_TRUE(IsShown("frmProbe"));
+    EXPECT_EQ(Window("frmProbe").Text("txtFirst"), "");
+}
+
+TEST_F(ChildWindows, AWindowUnloadedDuringItsHandlerOutlivesTheHandler) {
+    probe->Go = [this] {
+        desktop.RunHandler([this] { probe->Unload(); });
+        QTest::qWait(20);
+        EXPECT_TRUE(probe);
+        throw Error("Too late.");
+    };
+    prompts.ExpectMessage("Too late.");
+    Window("frmProbe").Click("cmdGo");
+    EXPECT_TRUE(WaitUntil([this] { return !probe; }));
+}
+
+TEST_F(ChildWindows, OnlyTheUsersMoveToAnotherControlLeavesABox) {
+    const WindowDriver window = Window("frmProbe");
+    window.Type("txtFirst", "1");
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    window.Type("txtFirst", "2");
+    EXPECT_EQ(probe->TimesLeft, 0);
+
+    // Press and release arrive together, and still the box is left before the button acts.
+    probe->Go = [this] { EXPECT_EQ(probe->TimesLeft, 1); };
+    QTest::mouseClick(&window.Control("cmdGo"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe->TimesLeft, 1);
+}
+
+TEST_F(ChildWindows, GrowToTheirTextAndTabInReadingOrder) {
+    const WindowDriver window = Window("frmProbe");
+    window.Type("txtFirst", "");
+    const QWidget& label = window.Control("lblLong");
+    EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+
+    for (const char* next : {"txtSecond", "cmdGo"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+}  // namespace
+}  // namespace lorven::test
