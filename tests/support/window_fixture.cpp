@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QSaveFile>
 #include <QTest>
 
 #include "platform/os/files.h"
@@ -14,7 +15,11 @@ void TakeShot(QWidget& window) {
     const QString folder = qEnvironmentVariable("LORVEN_TEST_SHOTS");
     if (!folder.isEmpty() && window.isVisible()) {
         QCoreApplication::processEvents();
-        window.grab().save(folder + '/' + window.objectName() + ".png");
+        // A test of a full disk mustn't spoil the previous picture.
+        QSaveFile file(folder + '/' + window.objectName() + ".png");
+        if (file.open(QIODevice::WriteOnly) && window.grab().save(&file, "PNG") && file.flush()) {
+            file.commit();
+        }
     }
 }
 
