@@ -13,6 +13,11 @@ constexpr int kWaitStepMs = 5000;
 /// Handles events until the model has ended, the batch is cancelled or our program quits.
 void Wait(const QProcess& model, BatchRunControl& control) {
     QEventLoop loop;
+    // A start can fail on the spot. One round of events keeps Cancel alive even then.
+    if (model.state() == QProcess::NotRunning) {
+        loop.processEvents();
+        return;
+    }
     QObject::connect(&model, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&model, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QObject::connect(&control, &BatchRunControl::Cancelled, &loop, &QEventLoop::quit);
@@ -20,11 +25,6 @@ void Wait(const QProcess& model, BatchRunControl& control) {
     QTimer step;
     step.callOnTimeout([&] { emit control.Waited(control.ElapsedSeconds(), kWaitTimedOut); });
     step.start(kWaitStepMs);
-
-    // A start can fail on the spot. One round of events keeps Cancel alive even then.
-    if (model.state() == QProcess::NotRunning) {
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    }
     loop.exec();
 }
 
