@@ -9,6 +9,7 @@
 #include "engine/windows/batch_runner.h"
 #include "engine/windows/progress_window.h"
 #include "project/text_file.h"
+#include "stopwatch.h"
 #include "support/scripted_batch.h"
 
 namespace lorven::test {
@@ -65,13 +66,6 @@ public:
     Desktop desktop{prompts, {}};
     BatchRunner runner{desktop};
 };
-
-double Milliseconds(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 /// Aim: a ratio of at most 1.5.
 void BatchAgainstBareLoop(benchmark::State& state) {

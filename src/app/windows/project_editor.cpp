@@ -132,15 +132,15 @@ void ProjectEditor::AddOutputRows(QGridLayout* grid) {
 
     for (QPushButton* button : {
              MakeButton("cmdRunProj", "Run This Project", [this] { Run(); }),
-             MakeButton("cmdGraphBalance", "Graph a Sediment/Runoff Balance",
-                        [this] {
-                            PlotRoutines::ShowBalanceWindows(Desk());
-                            PlotRoutines::PlotBalanceCharts(Desk(), bench_.ProjectDir());
-                        }),
+             MakeWrappingButton("cmdGraphBalance", "Graph a Sediment/Runoff Balance",
+                                [this] {
+                                    PlotRoutines::ShowBalanceWindows(Desk());
+                                    PlotRoutines::PlotBalanceCharts(Desk(), bench_.ProjectDir());
+                                }),
              MakeButton("cmdViewOutputs", "View Output Files",
                         [this] { bench_.Show<StripOutputViewer>().ClearText(); }),
          }) {
-        grid->addWidget(button, row, 2, 1, 2);
+        grid->addWidget(button, row, 2, 2, 2, Qt::AlignTop);
         row += 2;
     }
 }

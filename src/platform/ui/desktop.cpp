@@ -83,6 +83,7 @@ void Desktop::ShowHelp(int context) {
 
 void Desktop::Adopt(ChildWindow* window, const QString& name) {
     window->setObjectName(name);
+    window->setWindowIcon(windowIcon());
     loaded_ << window;
     // Getting a parent makes a window forget the place that it chose for itself.
     const bool placed = window->testAttribute(Qt::WA_Moved);

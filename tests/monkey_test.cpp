@@ -1,0 +1,227 @@
+// Works the whole program at random. LORVEN_MONKEY_SEEDS and LORVEN_MONKEY_STEPS lengthen the run.
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QMenuBar>
+#include <QTimer>
+#include <random>
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "program.h"
+#include "support/test_folder.h"
+
+namespace lorven::test {
+namespace {
+
+constexpr int kMostPromptsInOneStep = 40;
+
+const QStringList kTexts = {"",
+                            " ",
+                            "0",
+                            "1",
+                            "2",
+                            "3",
+                            "-1",
+                            ".5",
+                            ".05",
+                            "7",
+                            "12",
+                            "80",
+                            "1,5",
+                            "1e-300",
+                            "1e300",
+                            "1e999",
+                            "40000",
+                            "abc",
+                            "*",
+                            "a&b %",
+                            "new.prj",
+                            "new.lis",
+                            "é\"x",
+                            "1, 2, 3\n4, 5, 6",
+                            "inputs\\Untitled.iso",
+                            "gone\\a.txt"};
+
+class Dice {
+public:
+    explicit Dice(unsigned seed) : random_(seed) {}
+
+    bool OneIn(unsigned count) { return random_() % count == 0; }
+
+    template <class Item>
+    Item Pick(const QList<Item>& items) {
+        return items.isEmpty() ? Item() : items[random_() % items.size()];
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+/// Mostly picks a file that the dialog offers; otherwise any other, a missing one, or cancels.
+class RandomPrompts : public Prompts {
+public:
+    RandomPrompts(const TestFolder& folder, Dice& dice) : folder_(folder), dice_(dice) {}
+
+    int Count = 0;
+
+protected:
+    void ShowMessage(const QString& text, MessageIcon /*icon*/, const QString& /*title*/) override {
+        EXPECT_NE(++Count, kMostPromptsInOneStep) << "Endless messages: " << text.toStdString();
+    }
+
+    std::optional<QStringList> ShowFileDialog(FileDialog kind,
+                                              const FileRequest& request) override {
+        if (++Count >= kMostPromptsInOneStep || dice_.OneIn(8)) {
+            return std::nullopt;
+        }
+        if (dice_.OneIn(16)) {
+            return QStringList{dice_.OneIn(2) ? folder_.Path("gone/a.prj") : QString()};
+        }
+        const QString pattern = request.Filter.section('|', 1, 1).trimmed();
+        if (kind == FileDialog::Save) {
+            const QString place = request.Folder.endsWith("output") ? "output/saved" : "saved";
+            return QStringList{folder_.Path(place + pattern.mid(1))};
+        }
+        QStringList paths;
+        QDirIterator files(folder_.Path(), {dice_.OneIn(12) ? "*.*" : pattern},
+                           QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            paths << files.next();
+        }
+        paths.sort();
+        return kind == FileDialog::Open ? QStringList{dice_.Pick(paths)} : paths;
+    }
+
+private:
+    const TestFolder& folder_;
+    Dice& dice_;
+};
+
+void ExpectNothingClipped(const ChildWindow& window) {
+    for (const QWidget* control : window.widget()->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (!control->isVisible() || (!label && !qobject_cast<const QAbstractButton*>(control))) {
+            continue;
+        }
+        const QSize needed = label && label->wordWrap()
+                                 ? QSize(0, label->heightForWidth(label->width()))
+                                 : control->minimumSizeHint();
+        EXPECT_EQ(control->size().expandedTo(needed), control->size())
+            << window.objectName().toStdString() << ": "
+            << control->property("text").toString().toStdString();
+    }
+}
+
+class Monkey {
+public:
+    Monkey(unsigned seed, int steps) : dice_(seed), stepsLeft_(steps) {
+        folder_.AddSample();
+        Misc1::WriteConfigFile(folder_.Path(kConfigFileName), {.ProjDir = folder_.Path()});
+        folder_.Write(kHelpFileName, ReadFile(BuiltFile(kHelpFileName)));
+        SetCurrentFolder(folder_.Path());
+    }
+
+    void Run() {
+        program_.Start();
+        Step();
+        loop_.exec();
+    }
+
+private:
+    /// The next step is due before this one acts, so steps go on inside a batch or a dialog.
+    void Step() {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->close();
+        }
+        if (stepsLeft_-- == 0) {
+            bench_.Main().close();
+            loop_.quit();
+            return;
+        }
+        QTimer::singleShot(1, &loop_, [this] { Step(); });
+        prompts_.Count = 0;
+        // Whatever was typed into the options, files are written into the test's folder only.
+        bench_.ConfigValues.ProjDir = folder_.Path();
+
+        auto* window = dice_.OneIn(6)
+                           ? dice_.Pick(bench_.Desk().VisibleWindows())
+                           : dynamic_cast<ChildWindow*>(bench_.Desk().currentSubWindow());
+        if (!window || window->isHidden() || dice_.OneIn(14)) {
+            ChooseMenuItem();
+        } else if (dice_.OneIn(20)) {
+            std::invoke(
+                dice_.Pick<void (QWidget::*)()>(
+                    {&QWidget::showMinimized, &QWidget::showMaximized, &QWidget::showNormal}),
+                window);
+        } else if (dice_.OneIn(25)) {
+            window->close();
+        } else {
+            window->Show();
+            WorkControlOf(*window);
+        }
+    }
+
+    void ChooseMenuItem() {
+        QList<QAction*> items = bench_.Main().menuBar()->findChildren<QAction*>();
+        items.removeIf([](const QAction* item) {
+            return !item->objectName().startsWith("mnu") || item->objectName() == "mnuExit" ||
+                   item->isSeparator() || item->menu() || !item->isEnabled();
+        });
+        dice_.Pick(items)->trigger();
+    }
+
+    void WorkControlOf(const ChildWindow& window) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!window.isMaximized()) {
+            ExpectNothingClipped(window);
+        }
+        const bool press = !dice_.OneIn(3);
+        QList<QWidget*> controls = window.widget()->findChildren<QWidget*>();
+        controls.removeIf([press](const QWidget* control) {
+            return !control->isVisible() || !control->isEnabled() ||
+                   control->focusPolicy() == Qt::NoFocus ||
+                   press != control->inherits("QAbstractButton") ||
+                   control->property("readOnly").toBool() || control->objectName().endsWith("Dir");
+        });
+        QWidget* control = dice_.Pick(controls);
+        if (!control) {
+            return;
+        }
+        control->setFocus(Qt::MouseFocusReason);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->click();
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            box->selectAll();
+            box->insert(dice_.Pick(kTexts));
+        } else if (auto* table = qobject_cast<QPlainTextEdit*>(control)) {
+            table->setPlainText(dice_.Pick(kTexts));
+        } else if (auto* list = qobject_cast<QComboBox*>(control); list && list->count() > 0) {
+            list->setCurrentIndex(stepsLeft_ % list->count());
+            emit list->activated(list->currentIndex());
+        }
+    }
+
+    Dice dice_;
+    int stepsLeft_;
+    TestFolder folder_;
+    RandomPrompts prompts_{folder_, dice_};
+    Program program_{folder_.Path(), prompts_};
+    Workbench& bench_ = program_.Bench();
+    QEventLoop loop_;
+};
+
+unsigned Setting(const char* name, unsigned usual) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : usual;
+}
+
+class RandomUse : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomUse, NeitherCrashesNorClipsNorNagsForever) {
+    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1500)).Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0U, Setting("LORVEN_MONKEY_SEEDS", 3)));
+
+}  // namespace
+}  // namespace lorven::test
