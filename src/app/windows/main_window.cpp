@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "app/windows/menu_tree.h"
 #include "platform/ui/child_window.h"
+#include "platform/ui/picture.h"
 
 // The linker would drop the pictures from a static library in which nothing refers to them.
 static void LinkPictures() {
@@ -18,7 +19,7 @@ MainWindow::MainWindow(Prompts& prompts, const QString& helpFile)
     LinkPictures();
     setObjectName("MDIvfs");
     setWindowTitle(MainWindowCaption());
-    setWindowIcon(QIcon(":/pictures/icon.svg"));
+    setWindowIcon(MakeIcon(":/pictures/icon.svg"));
     resize(TwipsSize(12000, 9000));
     move(TwipsPoint(105, 105));
 
