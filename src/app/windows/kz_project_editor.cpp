@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "app/windows/kz_input_editor.h"
+#include "app/windows/launchers.h"
 #include "app/windows/project_commands.h"
 #include "app/windows/viewers.h"
 #include "charts/windows/plot_routines.h"
@@ -71,7 +72,8 @@ KzProjectEditor::KzProjectEditor(Workbench& bench)
 
 QLayout* KzProjectEditor::MakeActions() {
     auto* grid = new QGridLayout;
-    AddRow(grid, {MakeButton("cmdRunProj", "Run This Project", [] {}),
+    AddRow(grid, {MakeButton("cmdRunProj", "Run This Project",
+                             [this] { Misc1::RunKzCurrentProject(bench_); }),
                   MakeButton("cmdGraphRain", "Graph a chart Hyetograph",
                              [this] { PlotRoutines::PlotRain(Desk(), bench_.ProjectDir()); })});
     AddRow(grid, {MakeButton("cmdViewOutputs", "View Output Files",

@@ -23,18 +23,18 @@ QString PickedInputName(Workbench& bench, const QString& path) {
     return name.value_or(path);
 }
 
+FileRequest ProjectRequest(const Workbench& bench, const QString& extension,
+                           const QString& proposal) {
+    return {.Folder = bench.ProjectDir(),
+            .FileName = proposal,
+            .Filter = QString("(Project Files) *.%1 | *.%1").arg(extension)};
+}
+
 namespace fileio {
 namespace {
 
 constexpr const char* kCantRead = "OpenFilePrj: Can't open file: ";
 constexpr const char* kCantWrite = "SaveFilePrj: Can't open file: ";
-
-FileRequest ProjectRequest(const Workbench& bench, const QString& extension,
-                           const QString& proposal = {}) {
-    return {.Folder = bench.ProjectDir(),
-            .FileName = proposal,
-            .Filter = QString("(Project Files) *.%1 | *.%1").arg(extension)};
-}
 
 /// The path of the project to open: the last one again, or the user's choice. Empty for none.
 QString ChooseProject(Workbench& bench, const QString& extension, QString& lastPath) {

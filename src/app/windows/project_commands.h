@@ -17,6 +17,10 @@ enum class ProjectPickFlag {
 /// directory or, after a warning, its full path.
 QString PickedInputName(Workbench& bench, const QString& path);
 
+/// The dialog for a project file with that extension.
+FileRequest ProjectRequest(const Workbench& bench, const QString& extension,
+                           const QString& proposal = {});
+
 namespace fileio {
 
 void NewLorvenProject(Workbench& bench);

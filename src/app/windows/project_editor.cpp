@@ -1,5 +1,6 @@
 #include "app/windows/project_editor.h"
 
+#include "app/windows/launchers.h"
 #include "app/windows/overland_flow_editor.h"
 #include "app/windows/parameter_editors.h"
 #include "app/windows/project_commands.h"
@@ -227,6 +228,7 @@ void ProjectEditor::Save() {
 void ProjectEditor::Run() {
     if (fileio::OpenFileIkw(bench_)) {
         fileio::RewriteIkwFile(bench_);
+        Misc1::RunLorvCurrentProject(bench_);
     }
 }
 

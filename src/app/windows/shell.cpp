@@ -6,6 +6,7 @@
 #include "app/windows/about_window.h"
 #include "app/windows/kz_input_editor.h"
 #include "app/windows/kz_project_editor.h"
+#include "app/windows/launchers.h"
 #include "app/windows/project_commands.h"
 #include "app/windows/project_editor.h"
 #include "app/windows/setup_window.h"
@@ -85,6 +86,7 @@ void ReadConfiguration(Workbench& bench) {
 
 void AttachShellMenus(Workbench& bench) {
     AttachFileMenu(bench);
+    AttachLaunchers(bench);
     AttachPlotItems(bench);
     bench.OnMenu("mnuKZOutViewer", [&bench] { bench.Show<KzOutputViewer>(); });
     bench.OnMenu("mnuOutView", [&bench] { bench.Show<StripOutputViewer>().ClearText(); });

@@ -4,8 +4,8 @@
 
 namespace lorven {
 
-/// Joins the menu items that belong to no analysis: File, the viewers, Options, Help and the two
-/// global analyses.
+/// Joins the menu items that belong to no analysis: File, the runs, the viewers and plots, Options,
+/// Help and the two global analyses.
 void AttachShellMenus(Workbench& bench);
 
 /// Shows the main window with its splash, reads or asks for the configuration, and opens the

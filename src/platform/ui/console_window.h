@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/os/command_runner.h"
+
+class QPlainTextEdit;
+
+namespace lorven {
+
+/// A window of its own that shows a command file being carried out. It closes after the last
+/// command; closing it earlier ends the program that is running.
+class ConsoleWindow : public QWidget {
+public:
+    static constexpr const char* kName = "frmConsole";
+
+    /// Opens a new console, which lives no longer than `owner`, and returns without waiting.
+    /// Throws when the command file can't be read.
+    static void Start(QWidget* owner, const QString& commandFile, const QString& workingDirectory);
+
+    /// True while the console waits for a key.
+    bool IsPaused() const { return runner_.IsPaused(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ConsoleWindow(QWidget* owner, const QString& commandFile, const QString& workingDirectory);
+
+    void Print(const QString& text);
+
+    CommandRunner runner_;
+    QPlainTextEdit* screen_;
+};
+
+}  // namespace lorven

@@ -1,0 +1,101 @@
+#include <QRegularExpression>
+
+#include "support/consoles.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+class Launchers : public WindowTest {
+protected:
+    Launchers() { folder.AddSample(); }
+
+    /// tempbat.bat with "D" for the project directory.
+    QString CommandFile() const {
+        return QString::fromLatin1(folder.Read("tempbat.bat")).replace(folder.Path(), "D");
+    }
+};
+
+TEST_F(Launchers, TypedValuesOfTheFieldReachTheStripsSummary) {
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextRainfall", "90");
+    Window("frmEditKZ").Type("txtInputFile", "inputs\\wet.inp");
+    Window("frmEditKZPrj").Click("cmdRunProj");
+    EXPECT_EQ(CommandFile(), "cd \"D/\"\r\n\"D/kz\" sample.lis\r\nPause\r\n");
+    FinishConsole();
+    EXPECT_FALSE(IsShown("frmEditKZ"));
+    EXPECT_FALSE(bench.State.KzInputDirty || bench.State.KzProjectDirty);
+
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp"));
+    Window("frmEditPrj").Click("cmdViewOutputs");
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Window("frmOutText").Click("cmdViewSum");
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText(" 90 mm  = Total Rainfall"));
+}
+
+TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
+    OpenPrj("sample.prj");
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("txtInputFile", "gone\\a.inp");
+    prompts.ExpectMessage("SaveFileInp: Can't open file: ");
+    Menu("mnuKZExecCurrent");
+    EXPECT_TRUE(bench.State.KzInputDirty);
+
+    Window("frmEditPrj").Type("txtProjName", "gone\\a.prj");
+    prompts.ExpectMessage("SaveFilePrj: Can't open file: ");
+    Menu("mnuExecCurrentProj");
+    EXPECT_FALSE(folder.Has("tempbat.bat"));
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+}
+
+TEST_F(Launchers, ThePanelRunsNoPlaceholderAndNoOversizedProject) {
+    Menu("mnuOpenExec");
+    prompts.ExpectMessage("There is no Current Project");
+    Window("frmExec").Click("cmdCurrent");
+    prompts.ChooseFile(folder.Write("big.prj", QByteArray(65001, ' ')));
+    Window("frmExec").Click("cmdSingle");
+    EXPECT_FALSE(folder.Has("tempbat.bat"));
+
+    prompts.ChooseFile(folder.Write("a & b.prj", folder.Read("sample.prj")));
+    Window("frmExec").Click("cmdSingle");
+    EXPECT_EQ(CommandFile(), "cd \"D/\"\r\n\"D/lorv\" \"a & b.prj\"\r\nPause\r\n");
+    FinishConsole();
+    EXPECT_TRUE(folder.Has("output/sample.osp"));
+}
+
+TEST_F(Launchers, ABatchHoldsOneToTwentyFiveProjects) {
+    const struct {
+        const char* MenuItem;
+        QStringList Projects;
+        const char* Lines;
+    } cases[] = {
+        {"mnuExecKZBatch", {"sample.lis"}, "\"D/kz\" sample.lis\r\nPause\r\n"},
+        {"mnuExecKZBatch",
+         {"sample.lis", "b.lis"},
+         "cd \"D/\"\r\n\"D/kz\" sample.lis\r\n\"D/kz\" b.lis\r\nPause\r\n"},
+        {"mnuExecProjBatch",
+         {"sample-wq.prj", "sample.prj"},
+         "cd \"D/\"\r\n\"D/lorv\" sample-wq.prj\r\n\"D/lorv\" sample.prj\r\nPause\r\n"
+         "Del \"D/tempbat.bat\"\r\n"},
+    };
+    for (auto [menuItem, projects, lines] : cases) {
+        prompts.ChooseFiles(
+            projects.replaceInStrings(QRegularExpression("^"), folder.Path() + '/'));
+        Menu(menuItem);
+        EXPECT_EQ(CommandFile(), lines);
+        FinishConsole();
+    }
+    EXPECT_TRUE(folder.Has("output/sample-wq.owq"));
+
+    prompts.ChooseFiles(QStringList(26, folder.Path("sample.prj")));
+    prompts.ExpectMessage("at most 25");
+    Menu("mnuExecProjBatch");
+    EXPECT_FALSE(folder.Has("tempbat.bat"));
+}
+
+}  // namespace
+}  // namespace lorven::test
