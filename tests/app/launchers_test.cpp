@@ -33,7 +33,7 @@ TEST_F(Launchers, TypedValuesOfTheFieldReachTheStripsSummary) {
     Window("frmEditPrj").Click("cmdViewOutputs");
     prompts.ChooseFile(folder.Path("output/sample.osp"));
     Window("frmOutText").Click("cmdViewSum");
-    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText(" 90 mm  = Total Rainfall"));
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText(" 36 m3  = Total Rainfall on Filter"));
 }
 
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
