@@ -6,6 +6,8 @@
 namespace lorven {
 namespace {
 
+constexpr int kPaddingPixels = 20;
+
 QLabel* MakeLine(const QString& text, const QString& name, double boldPointSize = 0) {
     QLabel* label = MakeLabel(text, name, {.PointSize = boldPointSize, .Bold = boldPointSize > 0});
     QFont font = label->font();
@@ -32,8 +34,15 @@ SplashWindow::SplashWindow(Workbench& bench)
         MakeLine("2026", "lblYears"),
         MakeLine({}, "lblWarning"),
     });
-    SetContents(Row({MakeFrame(
-        {}, Row({MakePicture("imgLogo", ":/pictures/logo.svg"), Stretch{}, texts}), "Frame1")}));
+    auto* frame = Named("Frame1", new QFrame);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setBackgroundRole(QPalette::Base);
+    frame->setAutoFillBackground(true);
+    frame->setLayout(Row({MakePicture("imgLogo", ":/pictures/logo.svg"), Stretch{}, texts}));
+    frame->layout()->setContentsMargins(QMargins() + kPaddingPixels);
+    QLayout* contents = Row({frame});
+    SetContents(contents);
+    contents->setContentsMargins({});
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent* /*event*/) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "platform/ui/wrapping_button.h"
 
@@ -33,9 +34,19 @@ void CollectInReadingOrder(const QLayout& layout, QList<QWidget*>& controls) {
     }
 }
 
-void ScrollBy(QScrollBar& bar, int start, int length, int room) {
-    const int overhang = std::max(0, start + length - room);
-    bar.setValue(bar.value() + std::min(start, overhang));
+/// How far a window sticks out of the view. Of one that is too large, the top left has to show.
+QPoint Overhang(const QRect& window, const QMdiArea& area) {
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = area.size() - QSize(bar, bar);
+    const auto along = [](int start, int length, int space) {
+        return std::min(start, std::max(0, start + length - space));
+    };
+    return {along(window.x(), window.width(), room.width()),
+            along(window.y(), window.height(), room.height())};
+}
+
+void ScrollBy(QScrollBar& bar, int pixels) {
+    bar.setValue(bar.value() + pixels);
 }
 
 }  // namespace
@@ -52,14 +63,21 @@ void ChildWindow::Show() {
     if (isMinimized()) {
         showNormal();
     }
+    const bool appears = isHidden();
     GrowToFit();
     show();
     GrowToFit();
     desktop_.setActiveSubWindow(this);
-    if (!isMaximized()) {
-        const QSize room = desktop_.viewport()->size();
-        ScrollBy(*desktop_.horizontalScrollBar(), x(), width(), room.width());
-        ScrollBy(*desktop_.verticalScrollBar(), y(), height(), room.height());
+    if (isMaximized()) {
+        return;
+    }
+    // A window that appears comes into view; to one that the user has placed, the view scrolls.
+    const QPoint overhang = Overhang(geometry(), desktop_);
+    if (appears) {
+        move(pos() - overhang);
+    } else {
+        ScrollBy(*desktop_.horizontalScrollBar(), overhang.x());
+        ScrollBy(*desktop_.verticalScrollBar(), overhang.y());
     }
 }
 

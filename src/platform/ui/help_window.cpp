@@ -26,16 +26,23 @@ QString ReadTopic(const QString& helpFile, int context) {
     return topic;
 }
 
-void RuleTables(QTextDocument& page) {
-    for (QTextFrame* frame : page.rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorderBrush(Qt::lightGray);
-            format.setCellPadding(kCellPaddingPixels);
-            format.setTopMargin(kCellPaddingPixels);
-            format.setBottomMargin(kCellPaddingPixels);
-            table->setFormat(format);
+void RuleRows(QTextTable& table) {
+    QTextTableFormat format = table.format();
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setTopMargin(kCellPaddingPixels);
+    format.setBottomMargin(kCellPaddingPixels);
+    table.setFormat(format);
+
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            cellFormat.setPadding(kCellPaddingPixels);
+            cellFormat.setBottomBorder(1);
+            cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cellFormat.setBottomBorderBrush(Qt::lightGray);
+            cell.setFormat(cellFormat);
         }
     }
 }
@@ -53,7 +60,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
 void HelpWindow::ShowTopic(const QString& helpFile, int context) {
     setMarkdown(ReadTopic(helpFile, context));
     document()->setDocumentMargin(kPageMarginPixels);
-    RuleTables(*document());
+    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            RuleRows(*table);
+        }
+    }
     showNormal();
     raise();
     activateWindow();
