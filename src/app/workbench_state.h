@@ -12,6 +12,9 @@ struct WorkbenchState {
     bool DebugMode = false;
     /// Which models the analysis that is being set up runs.
     AnalysisMode Mode = AnalysisMode::None;
+    /// The projects whose inputs its set-up has loaded; empty for none.
+    QString BaseKzProjectName;
+    QString BaseProjectName;
 
     /// The next opening of a project takes the one chosen last, without a dialog.
     bool ReopenRequested = false;

@@ -104,6 +104,25 @@ TEST_F(DesignWindows, WaterQualityAddsThePollutantChart) {
     ExpectPlausibleChart("Pollutant Delivery Ratio (%)");
 }
 
+TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheyAreByThen) {
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
+    setup.Click("cmdShowVFS");
+    Window("frmEditPrj").Type("txtBufferPropFile", "inputs\\sparse.igr");
+    setup.Click("cmdDone");
+    const QByteArray firstRun = folder.Read(kResults);
+    EXPECT_TRUE(firstRun.contains("\r\n 3.5,  3.5,  0\r\n"));
+    EXPECT_TRUE(folder.Read("inputs/design.igr").startsWith(" 3.5 "));
+
+    // Viewing the results doesn't bring back the project that the base was saved from.
+    prompts.ChooseFile(folder.Path("sparse.prj"));
+    Menu("mnuSaveAs");
+    prompts.ChooseFile(folder.Path(kResults));
+    setup.Click("cmdOutDesResults");
+    setup.Click("cmdDone");
+    EXPECT_EQ(folder.Read(kResults), QByteArray(firstRun).replace("sample.prj", "sparse.prj"));
+}
+
 TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
     folder.Write(kResults, "last week's");
     const WindowDriver setup = SetUpDesign("sample.prj");

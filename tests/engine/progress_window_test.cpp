@@ -80,6 +80,25 @@ TEST_F(RunningBatch, GoesOnUndisturbedWhateverElseTheUserDoes) {
     EXPECT_FALSE(IsLoaded(kProgress));
 }
 
+TEST_F(RunningBatch, TakesNoValueOfAProjectThatWasOpenedAfterTheSetUp) {
+    const ProjectModel base = bench.Model;
+    folder.Write("other.prj", folder.Read("sample.prj").replace("sample.igr", "other.igr"));
+    folder.Write("inputs/other.igr", "9 .012 15 .04 0");
+    OpenPrj("other.prj");
+    Window("frmEditPrj").Click("cmdEditIGR");
+    EXPECT_THAT(ErrorOf([&] { RunBatch(bench, [](const Batch&) { ADD_FAILURE(); }); }),
+                HasText("set up for sample.prj, but now other.prj is open"));
+
+    // The names of the files are what keeps a batch from overwriting them.
+    bench.Desk().UnloadAll();
+    BaseProjects taken;
+    RunBatch(bench, [&](const Batch& batch) { taken = batch.Base; });
+    EXPECT_EQ(taken.LorvenProjectName, "sample.prj");
+    EXPECT_TRUE(taken.Model.Vegetation == base.Vegetation);
+    EXPECT_THAT(taken.Model.ProjectFiles.Igr, HasText("sample.igr"));
+    EXPECT_THAT(taken.Model.KzProjectFiles.Inp, HasText("sample.inp"));
+}
+
 TEST_F(RunningBatch, EveryWayOfStoppingItLeavesTheRowsAndTheProjectModel) {
     const ProjectModel before = bench.Model;
     const std::function<void()> stops[] = {

@@ -21,5 +21,10 @@ namespace ExecRun {
 void LoadBaseKzInputs(Workbench& bench);
 void LoadBaseLorvenInputs(Workbench& bench);
 
+/// The projects that were loaded so, as their files are now: since then the editors may have left
+/// another project's values in the project model. Throws when a file can't be read, and when
+/// another project is open in place of one of them.
+BaseProjects ReadBaseProjects(const Workbench& bench);
+
 }  // namespace ExecRun
 }  // namespace lorven

@@ -132,20 +132,39 @@ void DesignSetupWindow::ShowKzBase() {
 void DesignSetupWindow::ShowLorvenBase() {
     bench_.Hide<ProjectEditor>();
     lorvenProject_->setText(CurrentProject(bench_).Name);
-    SetBoxText(variables_[kFilterLength].Base, PlainText(bench_.Model.OverlandFlow.BufferLength));
-    SetBoxText(variables_[kMediaSpacing].Base, PlainText(bench_.Model.Vegetation.StemSpacing));
+    ShowBaseValues(bench_.Model);
+}
+
+void DesignSetupWindow::ShowBaseValues(const ProjectModel& model) {
+    SetBoxText(variables_[kFilterLength].Base, PlainText(model.OverlandFlow.BufferLength));
+    SetBoxText(variables_[kMediaSpacing].Base, PlainText(model.Vegetation.StemSpacing));
 }
 
 void DesignSetupWindow::ChangeKzProject() {
     fileio::OpenKzProjectProc(bench_);
-    ExecRun::LoadBaseKzInputs(bench_);
-    ShowKzBase();
+    // After a cancel there is none if the user had closed the editor.
+    if (NamesProject(CurrentKzProject(bench_).Name)) {
+        ExecRun::LoadBaseKzInputs(bench_);
+        ShowKzBase();
+    }
 }
 
 void DesignSetupWindow::ChangeLorvenProject() {
     fileio::FileOpenProc(bench_);
-    ExecRun::LoadBaseLorvenInputs(bench_);
-    ShowLorvenBase();
+    if (NamesProject(CurrentProject(bench_).Name)) {
+        ExecRun::LoadBaseLorvenInputs(bench_);
+        ShowLorvenBase();
+    }
+}
+
+void DesignSetupWindow::ReopenBaseProjects() {
+    // A base that was saved under a new name, or given on the command line, came from no dialog.
+    WorkbenchState& state = bench_.State;
+    state.LastKzProjectPath = state.BaseKzProjectName;
+    state.LastProjectPath = state.BaseProjectName;
+    ChangeKzProject();
+    state.ReopenRequested = true;
+    ChangeLorvenProject();
 }
 
 void DesignSetupWindow::TakeProjectsOpenedSince() {
@@ -180,11 +199,12 @@ DesignEntries DesignSetupWindow::Entries() const {
 
 void DesignSetupWindow::Run() {
     bench_.Batches().RefuseWhileRunning();
-    if (bench_.State.ReopenRequested) {
-        ChangeKzProject();
-        ChangeLorvenProject();
-    }
     TakeProjectsOpenedSince();
+    if (bench_.State.ReopenRequested) {
+        ReopenBaseProjects();
+    }
+    // The results file records them, and they may have been edited since the set-up.
+    ShowBaseValues(ExecRun::ReadBaseProjects(bench_).Model);
     actions_.Run(MakeDesignSetup(Entries()));
 }
 

@@ -38,8 +38,10 @@ private:
     QLayout* MakeStormRows();
     QLayout* MakeVariableRows();
 
+    void ShowBaseValues(const ProjectModel& model);
     void ChangeKzProject();
     void ChangeLorvenProject();
+    void ReopenBaseProjects();
     /// A project that was opened in another way, or whose inputs couldn't be read, must not lend
     /// its name to the values of the one before it.
     void TakeProjectsOpenedSince();
