@@ -91,6 +91,16 @@ void RefuseOwnFile(const QString& path, const BaseProjects& base) {
     }
 }
 
+/// An earlier batch may have left its working project, which is known by the reports it names.
+void RefuseUsersProject(const QString& path) {
+    if (FileSize(path).value_or(0) > 0 && !ReadFile(path).contains(EncodeLine(ReportName(".")))) {
+        throw Error(
+            "The simulations need this project's name for their working files. Save the project "
+            "and its files under another name, and remove this one.",
+            path);
+    }
+}
+
 }  // namespace
 
 WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
@@ -101,6 +111,8 @@ WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
     for (const QString& name : AllNames()) {
         RefuseOwnFile(Path(name), batch.Base);
     }
+    RefuseUsersProject(Path(LisName()));
+    RefuseUsersProject(Path(PrjName()));
 }
 
 void WorkingSet::CheckResultFile(const QString& path) const {

@@ -29,7 +29,8 @@ struct RunResult {
 /// The files that a batch runs the models on, and the one step that all drivers share.
 class WorkingSet {
 public:
-    /// Writes nothing yet. Throws when a working file would be one of the base projects' own.
+    /// Writes nothing yet. Throws when a working file would be one of the base projects' own, or
+    /// another project of the user's.
     WorkingSet(const Batch& batch, WorkingSetLayout layout);
 
     /// Throws when `path` is a working file or belongs to the base projects.

@@ -107,6 +107,10 @@ TEST_F(WorkingSetTest, TheBaseProjectsOwnFilesAreNeverTouched) {
     folder.Write("inputs/uncert.iro", "runoff");
     EXPECT_EQ(RunOnce({.Mode = AnalysisMode::FilterStripOnly}).ReturnCode, 0);
     EXPECT_TRUE(folder.Has("inputs/uncert.iro"));
+
+    // Nor is a project that merely has the name of the working one.
+    folder.Write("design.prj", "osp=output\\design.osp");
+    EXPECT_THAT(ErrorOf([&] { WorkingSet(batch, {.Name = "design"}); }), HasText("design.prj"));
 }
 
 }  // namespace
