@@ -30,6 +30,10 @@ FileRequest ProjectRequest(const Workbench& bench, const QString& extension,
             .Filter = QString("(Project Files) *.%1 | *.%1").arg(extension)};
 }
 
+FileRequest FileTypeRequest(const QString& folder, const QString& pattern) {
+    return {.Folder = folder, .Filter = QString("(File Type: %1) | %1").arg(pattern)};
+}
+
 namespace fileio {
 namespace {
 

@@ -21,6 +21,9 @@ QString PickedInputName(Workbench& bench, const QString& path);
 FileRequest ProjectRequest(const Workbench& bench, const QString& extension,
                            const QString& proposal = {});
 
+/// The dialog of a "Browse" button, for the files that match a pattern such as "*.iso".
+FileRequest FileTypeRequest(const QString& folder, const QString& pattern);
+
 namespace fileio {
 
 void NewLorvenProject(Workbench& bench);

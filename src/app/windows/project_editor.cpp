@@ -157,6 +157,10 @@ OpenProject ProjectEditor::Project() const {
 
 void ProjectEditor::Announce(const QString& projectName) {
     setWindowTitle(CaptionFor(projectName));
+    ResetWorkingDir();
+}
+
+void ProjectEditor::ResetWorkingDir() {
     workingDir_->setText(bench_.ProjectDir());
 }
 
@@ -204,14 +208,13 @@ void ProjectEditor::SetProjectOutputNames() {
 
 void ProjectEditor::BrowseInputFile(Slot slot, const QString& pattern) {
     const QString path = Prompt()
-                             .OpenFile({.Folder = bench_.ProjectPath("inputs"),
-                                        .Filter = QString("(File Type: %1) | %1").arg(pattern)})
+                             .OpenFile(FileTypeRequest(bench_.ProjectPath("inputs"), pattern))
                              .value_or(QString());
     if (path.isEmpty()) {
         return;
     }
     if (bench_.ProjectDir() == kCurrentFolder) {
-        workingDir_->setText(kCurrentFolder);
+        ResetWorkingDir();
     }
     SetFile(slot, PickedInputName(bench_, path));
 }

@@ -30,6 +30,8 @@ public:
 
     /// Sets the caption and the working directory for the project of that name.
     void Announce(const QString& projectName);
+    /// Makes the project directory the working directory.
+    void ResetWorkingDir();
     void SetProjectName(const QString& projectName);
     /// Fills the boxes but those of water quality.
     void SetFiles(const ProjectFileList& files);
