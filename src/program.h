@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/workbench.h"
+#include "calibration/windows/inverse_calibration.h"
 #include "design/windows/design_analysis.h"
 
 namespace lorven {
@@ -18,6 +19,7 @@ public:
 private:
     Workbench bench_;
     DesignAnalysis design_{bench_};
+    InverseCalibration calibration_{bench_};
 };
 
 }  // namespace lorven

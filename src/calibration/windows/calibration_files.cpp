@@ -1,0 +1,90 @@
+#include "calibration/windows/calibration_files.h"
+
+#include "app/windows/kz_project_editor.h"
+#include "app/windows/project_commands.h"
+#include "app/windows/project_editor.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "project/project_names.h"
+
+namespace lorven {
+namespace {
+
+std::optional<QString> PickInvProject(Workbench& bench) {
+    SetCurrentFolder(bench.ProjectDir());
+    const std::optional<QString> path = bench.Prompt().OpenFile(ProjectRequest(bench, "prj"));
+    if (!path) {
+        return std::nullopt;
+    }
+    if (path->isEmpty()) {
+        bench.Prompt().Message(
+            "Warning: Project Name not especified. Please browse and open a project before "
+            "running the calibration. Unexpected results may occurr if a project is not "
+            "especified");
+        return std::nullopt;
+    }
+    const QString name = BareFileName(*path);
+    bench.LoadHidden<ProjectEditor>().Announce(name);
+    if (ProjectExtension(name) != "prj") {
+        bench.Prompt().Message("FileOpenProc: Error: Pick a project file: *.prj");
+        return std::nullopt;
+    }
+    return name;
+}
+
+/// The name is relative to the project directory, unless that is ".\" or the file lies elsewhere.
+std::optional<QString> PickRelativeName(Workbench& bench, const QString& folder,
+                                        const QString& pattern) {
+    const QString path = bench.Prompt().OpenFile(FileTypeRequest(folder, pattern)).value_or("");
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return bench.ProjectDir() == kCurrentFolder ? path : PickedInputName(bench, path);
+}
+
+}  // namespace
+
+QString CalibrationWorkingDir(const Workbench& bench) {
+    // An editor that never held a project says ".\", which is wherever the last dialog ended.
+    const QString workingDir = CurrentProject(bench).WorkingDir;
+    return workingDir == kCurrentFolder ? bench.ProjectDir() : workingDir;
+}
+
+std::optional<QString> OpenInvProject(Workbench& bench) {
+    bench.State.Mode = AnalysisMode::FilterStripOnly;
+    bench.Prompt().Message("Please Open a Current Lorven Project File");
+    std::optional<QString> name = PickInvProject(bench);
+    if (!CurrentProject(bench).Name.contains(".prj")) {
+        bench.Unload<ProjectEditor>();
+        bench.Unload<KzProjectEditor>();
+    }
+    return name;
+}
+
+std::optional<QString> BrowseProjectRelativeFile(Workbench& bench) {
+    std::optional<QString> name = PickRelativeName(bench, bench.ProjectDir(), "*.prj");
+    if (!name) {
+        return std::nullopt;
+    }
+    if (bench.ProjectDir() == kCurrentFolder) {
+        bench.LoadHidden<ProjectEditor>().ResetWorkingDir();
+        return name;
+    }
+    return StripWorkingDir(FullPath(bench.ProjectDir(), *name), CalibrationWorkingDir(bench));
+}
+
+std::optional<QString> PickInvMeasuredFile(Workbench& bench) {
+    const QString projectDir = AbsoluteHostPath(bench.ProjectDir());
+    std::optional<QString> name = PickRelativeName(bench, bench.ProjectPath("inverse"), "*.txt");
+    // A project directory of ".\" must not follow the dialog into the inverse folder.
+    SetCurrentFolder(projectDir);
+    if (!name) {
+        bench.Prompt().Message(
+            "Warning: A text file with the measured data must be selected."
+            " Unpredicted results may occur."
+            " Please browse and select the file with the measured data");
+    }
+    return name;
+}
+
+}  // namespace lorven

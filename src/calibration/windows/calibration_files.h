@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+// Where a calibration takes place, and the dialogs that choose its files. A dialog gives nothing
+// when no usable file was chosen.
+namespace lorven {
+
+/// The folder whose `inverse` folder the calibrator runs in.
+QString CalibrationWorkingDir(const Workbench& bench);
+
+/// Asks for the project when a calibration is set up, and gives its file name. The project isn't
+/// read: only the calibrator needs its values.
+std::optional<QString> OpenInvProject(Workbench& bench);
+
+/// The dialog behind the "Browse" beside the project's name.
+std::optional<QString> BrowseProjectRelativeFile(Workbench& bench);
+
+/// Asks for the measured data, and gives its name relative to the project directory.
+std::optional<QString> PickInvMeasuredFile(Workbench& bench);
+
+}  // namespace lorven

@@ -1,0 +1,99 @@
+#include "calibration/windows/measured_data_editor.h"
+
+#include "calibration/measured_series.h"
+#include "calibration/windows/calibration_files.h"
+#include "platform/os/error.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "project/project_names.h"
+#include "project/text_file.h"
+
+namespace lorven {
+namespace {
+
+constexpr QSize kSize = TwipsSize(7416, 6844);
+
+MeasuredFile ReadExistingFile(const QString& path) {
+    if (FileSize(path).value_or(0) == 0) {
+        throw Error("OpenFileMeas_Hyd: Filename:" + path + " does not exist - Try again");
+    }
+    try {
+        return ReadMeasuredFile(path);
+    } catch (const Error& error) {
+        if (error.Line() > 0) {
+            throw;
+        }
+        throw Error("Can't open file: " + path);
+    }
+}
+
+}  // namespace
+
+MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
+    : ChildWindow(bench.Desk(), "Edit Measured Data", kSize), bench_(bench) {
+    SetContents(Column({
+        MakeLabel("Measured Data File:"),
+        fileName_,
+        columns_,
+        table_,
+        Row({MakeButton("cmdSaveMeasH", "Save - Continue Editing", [this] { SaveFileMeas(); }),
+             MakeButton("cmdSaveExitMeasH", "Save and Close",
+                        [this] {
+                            SaveFileMeas();
+                            Unload();
+                        }),
+             MakeButton("cmdClose", "Close", [this] { hide(); }), Stretch{},
+             MakeButton("cmdHelp", "Help",
+                        [this] { Prompt().Message("Help menu is under construction"); })}),
+    }));
+}
+
+void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
+    table_->setPlainText(" ");
+    columns_->setText(texts.Columns);
+    OpenFileMeas(name, texts.Filter);
+    SetSize(kSize);
+    Show();
+}
+
+void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter) {
+    const QString workingDir = CalibrationWorkingDir(bench_);
+    const QString path = JoinPath(workingDir, name);
+    fileName_->setText(StripWorkingDirKeepSlash(path, workingDir));
+    if (!IsUntitled(path)) {
+        Read(path);
+        return;
+    }
+    const std::optional<QString> picked =
+        Prompt().OpenFile({.Folder = bench_.ProjectPath("inputs"), .Filter = filter});
+    if (!picked) {
+        Prompt().Message("OpenFileMeas: Bad filename, Cancelling Open File - Back to main page");
+    } else if (!picked->isEmpty() && !ExceedsSizeLimit(*picked)) {
+        fileName_->setText(StripWorkingDir(*picked, workingDir));
+        Read(*picked);
+    }
+}
+
+void MeasuredDataEditor::Read(const QString& path) {
+    MeasuredFile file;
+    if (!Desk().RunHandler([&] { file = ReadExistingFile(path); })) {
+        // Saving the empty table must not replace a file that merely couldn't be read.
+        fileName_->setText("inverse\\Untitled.txt");
+        return;
+    }
+    table_->setPlainText(flxgrdFills::MeasHydText(file.Rows));
+    if (file.Warning) {
+        Prompt().Message(*file.Warning, MessageIcon::Warning);
+    }
+}
+
+void MeasuredDataEditor::SaveFileMeas() {
+    const MeasuredSeries series = flxgrdFills::ParseMeasHydText(table_->toPlainText());
+    // The "\" in front of a name that was read doesn't make it a full path.
+    const QString name = fileName_->text();
+    WriteMeasuredFile(
+        FullPath(CalibrationWorkingDir(bench_), name.startsWith('\\') ? name.mid(1) : name),
+        series);
+}
+
+}  // namespace lorven

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+namespace lorven {
+
+/// Edits a measured series as text. The series is no input of the project, which is left alone.
+class MeasuredDataEditor : public ChildWindow {
+public:
+    static constexpr const char* kName = "frmEditMEASHYD";
+
+    /// What differs between a hydrograph and a sedigraph.
+    struct Texts {
+        const char* Columns;
+        const char* Filter;
+    };
+
+    explicit MeasuredDataEditor(Workbench& bench);
+
+    /// Shows the file that `name` stands for in the working directory. After a message about a
+    /// file that can't be read, the editor opens empty, for a new series.
+    void Open(const QString& name, const Texts& texts);
+
+private:
+    void OpenFileMeas(const QString& name, const QString& filter);
+    void Read(const QString& path);
+    void SaveFileMeas();
+
+    Workbench& bench_;
+    QLineEdit* fileName_ = MakeTextBox("txtMeasHydFile");
+    QLabel* columns_ = MakeLabel({}, "Label3", {.Bold = true});
+    QPlainTextEdit* table_ = MakeTableBox("txtMeasHyd");
+};
+
+}  // namespace lorven

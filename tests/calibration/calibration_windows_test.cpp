@@ -1,0 +1,259 @@
+#include <QTest>
+
+#include "app/windows/project_editor.h"
+#include "platform/os/files.h"
+#include "project/numbers.h"
+#include "support/consoles.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+constexpr const char* kFlow = "frmInvFlow";
+constexpr const char* kSediment = "frmInvSed2";
+constexpr const char* kAdvanced = "frmAdvSetInv";
+constexpr const char* kEditor = "frmEditMEASHYD";
+constexpr const char* kResults = "FrmInputInverse";
+constexpr const char* kHydrograph = "inverse/sample-hydrograph.txt";
+
+class CalibrationWindows : public WindowTest {
+protected:
+    CalibrationWindows() { folder.AddSample(); }
+
+    /// An empty project cancels the dialog for it.
+    WindowDriver Open(const QString& window, const QString& measured = kHydrograph,
+                      const QString& project = "sample.prj") {
+        prompts.ExpectMessage("Please Open a Current Lorven Project File");
+        project.isEmpty() ? prompts.CancelFile() : prompts.ChooseFile(folder.Path(project));
+        prompts.ExpectMessage("Please open the file with the measured data");
+        prompts.ChooseFile(folder.Path(measured));
+        Menu(window == kFlow ? "mnuInvFlow" : "mnuInvSediment");
+        return Window(window);
+    }
+
+    /// A line of inverse.cfg, counted from 1.
+    QString CfgLine(int number) const {
+        return QString(folder.Read("inverse/inverse.cfg")).split("\r\n").value(number - 1);
+    }
+
+    double Fitted(const QString& symbol) const {
+        return LeadingNumber(Window(kResults).Text("txtout").section(symbol + " =", 1));
+    }
+
+    QImage Picture() const { return Window(kResults).Control("Image1").grab().toImage(); }
+
+    bool ShowsPicture() const {
+        const QImage picture = Picture();
+        const QImage inside = picture.copy(picture.rect() - (QMargins() + 4));
+        QImage blank = inside;
+        blank.fill(inside.pixel(0, 0));
+        return inside != blank;
+    }
+};
+
+TEST_F(CalibrationWindows, FindTheConductivityThatTheHydrographWasMadeWith) {
+    const WindowDriver flow = Open(kFlow);
+    flow.Click("Opt3VSK(2)");
+    flow.Type("txtMinVertSatK", "1E-6");
+    flow.Type("txtMaxVertSatK", "1E-4");
+    flow.Click("Opt2FL(1)");
+    flow.Type("txtNewFL", " 8");
+    flow.Click("cmdRunInvSim");
+    EXPECT_THAT(FinishConsole(), HasText("VKS ="));
+
+    flow.Click("Command3");
+    EXPECT_NEAR(Fitted("VKS") / 8e-6, 1, 0.05);
+    EXPECT_TRUE(ShowsPicture());
+    const QImage fit = Picture();
+    Window(kResults).Click("cmdOnetoOne");
+    EXPECT_NE(Picture(), fit);
+    Window(kResults).Click("cmdGraphFit");
+    EXPECT_EQ(Picture(), fit);
+}
+
+TEST_F(CalibrationWindows, FindTheDiameterUnderTheSavedNameUnlessTheSedimentIsImpossible) {
+    const WindowDriver sediment = Open(kSediment, "inverse/sample-sedigraph.txt");
+    sediment.Click("cmdAdvSet");
+    Window(kAdvanced).Type("txtOutFile", "mine");
+    Window(kAdvanced).Click("cmdSaveClose");
+    sediment.Click("Opt3FL(2)");
+    sediment.Type("txtMinFL", ".0005");
+    sediment.Type("txtMaxFL", ".0037");
+    sediment.Click("Opt3SStg(2)");
+    sediment.Type("txtMinSStg", ".6");
+    sediment.Type("txtMaxSStg", ".9");
+    prompts.ExpectMessage("For COARSE >=0.5, DP must be");
+    sediment.Click("cmdRunInvSim");
+    EXPECT_EQ(CfgLine(52), "-7 % Incoming sediment particle class");
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+
+    sediment.Click("Opt1SStg(0)");
+    prompts.ExpectMessage("Check your values of COARSE");
+    sediment.Click("cmdRunInvSim");
+    FinishConsole();
+    // Closing the results unloads the advanced settings, which mustn't bring back the usual name.
+    folder.Write("inverse/fittedparam.out", "DP = 1\n");
+    for (int opening = 0; opening < 2; ++opening) {
+        sediment.Click("Command3");
+        EXPECT_NEAR(Fitted("DP") / 0.003, 1, 0.05);
+        Window(kResults).Click("cmdClose");
+    }
+}
+
+TEST_F(CalibrationWindows, OpenOnlyTheBoxesOfTheChosenOptionAndStartAfresh) {
+    const WindowDriver flow = Open(kFlow);
+    EXPECT_EQ(flow.Text("txtFileName"), "sample.prj");
+    EXPECT_EQ(flow.Text("txtFileNameMeas"), "inverse\\sample-hydrograph.txt");
+    EXPECT_THROW(flow.Type("txtNewSMax", "1"), std::logic_error);
+    flow.Click("Opt2SMax(1)");
+    flow.Type("txtNewSMax", ".2");
+    flow.Click("Opt3SMAx(2)");
+    EXPECT_EQ(flow.Text("txtNewSMax"), " ");
+    QTest::keyClick(&flow.Control("Opt3SMAx(2)"), Qt::Key_Tab);
+    EXPECT_TRUE(flow.Control("txtMinSMax").hasFocus());
+    flow.Type("txtMinSMax", ".1");
+
+    Open(kFlow, kHydrograph, {});
+    EXPECT_EQ(flow.Text("txtFileName"), "sample.prj");
+    EXPECT_TRUE(flow.IsChecked("Opt1SMax(0)"));
+    EXPECT_EQ(flow.Text("txtMinSMax"), " ");
+
+    Open(kSediment).Click("Command1");
+    EXPECT_TRUE(IsLoaded(kFlow) && !IsShown(kFlow) && !IsLoaded(kSediment));
+    const WindowDriver sediment = Open(kSediment);
+    Open(kFlow);
+    sediment.Click("Command1");
+    EXPECT_FALSE(IsLoaded(kFlow) || IsLoaded(kSediment));
+}
+
+TEST_F(CalibrationWindows, OpenWithoutTheirFilesAndStartNothingOnARefusal) {
+    prompts.ExpectMessage("Please Open a Current Lorven Project File");
+    prompts.ChooseFile(folder.Write("a.b.prj", "x"));
+    prompts.ExpectMessage("Pick a project file: *.prj");
+    prompts.ExpectMessage("Please open the file with the measured data");
+    prompts.CancelFile();
+    prompts.ExpectMessage("A text file with the measured data must be selected.");
+    Menu("mnuInvFlow");
+    const WindowDriver flow = Window(kFlow);
+    EXPECT_EQ(flow.Text("txtFileName"), "*.prj");
+    EXPECT_EQ(flow.Text("txtFileNameMeas"), "*.txt");
+
+    prompts.ChooseFile(folder.Write("old/a.prj", "x"));
+    flow.Click("cmdBrowsePRJ");
+    EXPECT_EQ(flow.Text("txtFileName"), "old\\a.prj");
+    prompts.ChooseFile(programFolder.Write("far.txt", "1 2 1"));
+    prompts.ExpectMessage("All input files should be in the inputs subdirectory");
+    flow.Click("cmdBrowseMEASHYD");
+    prompts.ExpectMessage("must be in the folder");
+    flow.Click("cmdRunInvSim");
+    EXPECT_FALSE(folder.Has("inverse/inverse.cfg"));
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+}
+
+TEST_F(CalibrationWindows, RunInTheProjectDirectoryWhereverADialogEnded) {
+    folder.WriteScript("inverse/pemtar.exe", "true");
+    for (const QString& projectDir : {folder.Path(), QString(kCurrentFolder)}) {
+        bench.ConfigValues.ProjDir = projectDir;
+        SetCurrentFolder(folder.Path());
+        bench.LoadHidden<ProjectEditor>();
+        RemoveFile(folder.Path("inverse/inverse.cfg"));
+        Open(kFlow, kHydrograph, {}).Click("cmdRunInvSim");
+        FinishConsole();
+        EXPECT_EQ(CfgLine(8), "sample-hydrograph.txt");
+    }
+}
+
+TEST_F(CalibrationWindows, TakeAnOptionAtOnceAndTheBoxesOnlyWhenSavedAndSound) {
+    const auto settingsOfARun = [this] {
+        Window(kFlow).Click("cmdRunInvSim");
+        FinishConsole();
+        return QStringList{CfgLine(5), CfgLine(14), CfgLine(17), CfgLine(20)}.join('|');
+    };
+    const WindowDriver flow = Open(kFlow);
+    flow.Click("cmdAdvSet");
+    const WindowDriver advanced = Window(kAdvanced);
+    advanced.Click("Option2(1)");
+    advanced.Click("Option3(0)");
+    advanced.Type("txtIter", "many");
+    prompts.ExpectMessage("Number of iterations");
+    advanced.Click("cmdSaveClose");
+    advanced.Type("txtIter", "25");
+    advanced.Type("txtOutFile", "..\\output\\sample");
+    prompts.ExpectMessage("Exit file name");
+    advanced.Click("cmdSaveClose");
+    advanced.Click("cmdClose");
+    EXPECT_EQ(settingsOfARun(), "fittedparam.out| 0|n|y");
+
+    flow.Click("cmdAdvSet");
+    advanced.Type("txtIter", "25");
+    advanced.Click("cmdSaveClose");
+    EXPECT_EQ(settingsOfARun(), "fittedparam.out| 25|n|y");
+
+    Open(kFlow).Click("cmdAdvSet");
+    EXPECT_EQ(settingsOfARun(), "fittedparam.out| 0|y|n");
+    EXPECT_FALSE(IsShown(kAdvanced));
+}
+
+TEST_F(CalibrationWindows, LeaveNoOldPictureUpWhenAResultIsMissingOrDamaged) {
+    const WindowDriver flow = Open(kFlow);
+    prompts.ExpectMessage("no fitted parameters yet");
+    flow.Click("Command3");
+    EXPECT_FALSE(IsShown(kResults));
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    flow.Click("Command3");
+
+    folder.Write("inverse/GoFfig.emf", "no picture");
+    prompts.ExpectMessage("GoFfig.emf");
+    Window(kResults).Click("cmdOnetoOne");
+    EXPECT_FALSE(ShowsPicture());
+
+    Window(kResults).Click("cmdGraphFit");
+    RemoveFile(folder.Path("inverse/fittedparam.out"));
+    prompts.ExpectMessage("fittedparam.out");
+    flow.Click("Command3");
+    EXPECT_FALSE(ShowsPicture());
+    EXPECT_EQ(Window(kResults).Text("txtout"), "");
+
+    folder.Write("inverse/fittedparam.out", "A\r\nB");
+    RemoveFile(folder.Path("inverse/optfig.emf"));
+    prompts.ExpectMessage("optfig.emf");
+    flow.Click("Command3");
+    EXPECT_EQ(Window(kResults).Text("txtout"), "A\n\nB\n\n");
+}
+
+TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
+    OpenPrj("sample.prj");
+    const QString runoff = Window("frmEditPrj").Text("txtRunoffFile");
+    folder.Write("inverse/obs.txt", "0,5 1,2 1\n");
+    const WindowDriver sediment = Open(kSediment, "inverse/obs.txt");
+    sediment.Click("cmdEditMEASHYD");
+    const WindowDriver editor = Window(kEditor);
+    EXPECT_THAT(editor.Text("Label3"), HasText("Sediment"));
+    EXPECT_EQ(editor.Text("txtMeasHyd"), " .5,  1.2,  1\n");
+    editor.Type("txtMeasHyd", "60, .001, 2\n120 .002 1");
+    prompts.ExpectMessage("Line: 2");
+    editor.Click("cmdSaveExitMeasH");
+    editor.Type("txtMeasHyd", "60, .001, 2");
+    editor.Click("cmdSaveMeasH");
+    EXPECT_EQ(folder.Read("inverse/obs.txt"), "   60  .001  2\r\n");
+
+    sediment.Type("txtFileNameMeas", "inverse\\gone.txt");
+    prompts.ExpectMessage("gone.txt does not exist - Try again");
+    sediment.Click("cmdEditMEASHYD");
+    EXPECT_EQ(editor.Text("txtMeasHydFile"), "inverse\\Untitled.txt");
+    EXPECT_EQ(editor.Text("txtMeasHyd"), " ");
+
+    sediment.Type("txtFileNameMeas", "inverse\\Untitled.txt");
+    prompts.ChooseFile(programFolder.Write("long.txt", QByteArray("1 2 1\n").repeated(501)));
+    prompts.ExpectMessage("holds 501 rows");
+    sediment.Click("cmdEditMEASHYD");
+    editor.Click("cmdSaveExitMeasH");
+    EXPECT_EQ(programFolder.Read("long.txt").count('\n'), 500);
+    EXPECT_FALSE(IsLoaded(kEditor));
+    EXPECT_EQ(Window("frmEditPrj").Text("txtRunoffFile"), runoff);
+    EXPECT_EQ(bench.Model.ProjectFiles.Iro, runoff);
+}
+
+}  // namespace
+}  // namespace lorven::test
