@@ -50,8 +50,7 @@ bool BrowseGraphFile(const QString& path) {
     return FileExists(path) && path.contains(QRegularExpression(R"(.output[\\/])"));
 }
 
-void ExcelGraph::OpenCsvInExcel(const QString& path) {
-    program_.Require();
+Workbook ReadCsvTable(const QString& path) {
     Workbook workbook;
     for (const QString& line : ReadLines(path)) {
         if (line.contains(QChar::Null)) {
@@ -59,7 +58,12 @@ void ExcelGraph::OpenCsvInExcel(const QString& path) {
         }
         workbook.Rows.push_back(CsvRow(line));
     }
-    workbook_ = std::move(workbook);
+    return workbook;
+}
+
+void ExcelGraph::OpenCsvInExcel(const QString& path) {
+    program_.Require();
+    workbook_ = ReadCsvTable(path);
     path_ = path;
 }
 

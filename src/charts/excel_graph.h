@@ -25,6 +25,9 @@ GraphFileParts SplitGraphFilePath(const QString& path);
 /// True for an existing file in an "output" folder. Throws when the file is too long.
 bool BrowseGraphFile(const QString& path);
 
+/// The cells of a .csv file. Throws when the file can't be read or isn't text.
+Workbook ReadCsvTable(const QString& path);
+
 /// The steps that turn a graph table into a charted workbook, in their order. Each throws when it
 /// fails.
 class ExcelGraph {

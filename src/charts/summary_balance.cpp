@@ -60,6 +60,9 @@ SummaryBalance ReadSummaryBalance(const QString& path) {
             break;
         }
     }
+    if (!std::isfinite(balance.SedimentDeliveryPercent())) {
+        throw Error("The sediment delivery ratio is too large.", path);
+    }
     return balance;
 }
 

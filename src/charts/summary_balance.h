@@ -20,7 +20,8 @@ struct SummaryBalance {
     double SedimentDeliveryPercent() const;
 };
 
-/// A value whose line is missing stays 0. Throws when the file can't be read.
+/// A value whose line is missing stays 0. Throws when the file can't be read or holds a
+/// number that is too large.
 SummaryBalance ReadSummaryBalance(const QString& path);
 
 ChartData WaterBalanceChart(const SummaryBalance& balance);

@@ -1,5 +1,7 @@
 #include "design/design_runs.h"
 
+#include <cmath>
+
 #include "design/design_results.h"
 #include "engine/working_set.h"
 #include "platform/os/error.h"
@@ -92,18 +94,6 @@ QStringList Header(const BaseProjects& base, const DesignSetup& setup) {
     return lines;
 }
 
-/// The share of the pesticide that leaves the strip, if the .owq file is there and tells it.
-std::optional<double> ReadPollutantRatio(const QString& path) {
-    const QStringList lines = FileExists(path) ? ReadLines(path) : QStringList();
-    const auto heading = std::ranges::find_if(
-        lines, [](const QString& line) { return line.contains("Runoff inflow reduction"); });
-    const QString reduction = lines.value(heading - lines.begin() + 2);
-    if (!reduction.contains(" % ")) {
-        return std::nullopt;
-    }
-    return 1 - LeadingNumber(reduction) / 100;
-}
-
 void SaveDesignRunResults(const RunResult& run, const DesignCase& design,
                           std::optional<double> pollutantRatio, const QString& path) {
     QString row = ' ' + JoinNumbers({static_cast<double>(run.ReturnCode), design.Rainfall,
@@ -122,6 +112,18 @@ void SaveDesignRunResults(const RunResult& run, const DesignCase& design,
 }
 
 }  // namespace
+
+std::optional<double> ReadPollutantRatio(const QString& path) {
+    const QStringList lines = FileExists(path) ? ReadLines(path) : QStringList();
+    const auto heading = std::ranges::find_if(
+        lines, [](const QString& line) { return line.contains("Runoff inflow reduction"); });
+    const QString reduction = lines.value(heading - lines.begin() + 2);
+    const double percent = LeadingNumber(reduction);
+    if (!reduction.contains(" % ") || !std::isfinite(percent)) {
+        return std::nullopt;
+    }
+    return 1 - percent / 100;
+}
 
 void RunDesignSimulations(const Batch& batch, const DesignSetup& setup) {
     const BaseProjects& base = batch.Base;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/result_reader.h"
 #include "platform/os/files.h"
 #include "project/numbers.h"
 #include "project/text_file.h"
@@ -68,6 +69,11 @@ std::optional<BufferSummary> ReadBufferSummary(const QString& path) {
                           .Rainfall = number(kRainfall),
                           .SedimentDeliveryRatio = number(kSedimentRatio),
                           .RunoffDeliveryRatio = number(kRunoffRatio)};
+    const std::array numbers = {summary.SourceArea, summary.FilterArea, summary.Rainfall,
+                                summary.SedimentDeliveryRatio, summary.RunoffDeliveryRatio};
+    if (!std::ranges::all_of(numbers, IsUsableValue)) {
+        return std::nullopt;
+    }
     for (const BlockLine line : kOutputLines) {
         summary.OutputTexts << text(line);
     }

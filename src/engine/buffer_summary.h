@@ -16,7 +16,8 @@ struct BufferSummary {
     double RunoffDeliveryRatio = 0;
 };
 
-/// Nothing when there is no such file, or the block is missing or incomplete.
+/// Nothing when there is no such file, or the block is missing, incomplete or holds a number
+/// that is too large.
 std::optional<BufferSummary> ReadBufferSummary(const QString& path);
 
 }  // namespace lorven::ExecRun

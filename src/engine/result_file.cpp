@@ -1,5 +1,7 @@
 #include "engine/result_file.h"
 
+#include <cmath>
+
 #include "platform/os/files.h"
 #include "project/numbers.h"
 
@@ -20,8 +22,9 @@ QString SimResultRow(const RunResult& run, const ParamValues& inputs) {
 }
 
 QString AreaColumns(const BufferSummary& summary) {
-    const double percent =
+    const double share =
         summary.SourceArea == 0 ? 0 : summary.FilterArea * 100 / summary.SourceArea;
+    const double percent = std::isfinite(share) ? share : 0;
     return "  " + JoinNumbers({percent, summary.SourceArea}, " ") + ' ' +
            PlainText(summary.FilterArea);
 }

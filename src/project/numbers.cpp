@@ -14,6 +14,8 @@ constexpr int kDoubleDigits = 15;
 constexpr int kSingleDigits = 7;
 /// From this scaled magnitude on, RoundToDecimals leaves a value as it is.
 constexpr double kRoundingLimit = 1e8;
+/// A larger number, rounded to kDoubleDigits when it is saved, could not be read back.
+constexpr double kLargestNumber = 1.79769313486231e308;
 
 QString GeneralForm(double value, int digits) {
     std::array<char, 32> buffer{};
@@ -38,7 +40,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t position) {
 double Magnitude(std::string_view number) {
     double value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc()) {
-        return value;
+        return value <= kLargestNumber ? value : std::numeric_limits<double>::infinity();
     }
     // Out of range. A stream, unlike from_chars, tells too large from too small.
     std::istringstream stream{std::string(number)};

@@ -95,6 +95,11 @@ TEST(SummaryBalance, DeliveryIsRoundedToEvenAndSurvivesExtremes) {
     EXPECT_EQ(percent(100, 44.5), 44);
     EXPECT_EQ(percent(0, 3), 0);
     EXPECT_EQ(percent(1, 400), 40000);
+
+    const TestFolder folder;
+    const QString path =
+        folder.Write("a.osp", "1E-308 = Mass Sediment Input\n500 = Mass Sediment Output\n");
+    EXPECT_THAT(ErrorOf([&] { ReadSummaryBalance(path); }), HasText("too large"));
 }
 
 }  // namespace

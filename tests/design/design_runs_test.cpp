@@ -45,6 +45,11 @@ TEST_F(DesignRuns, TheFileHasItsHeaderAndARowForEachRun) {
     EXPECT_FALSE(folder.Has("design.lis") || folder.Has("design.prj"));
 }
 
+TEST_F(DesignRuns, AReductionThatIsTooLargeGivesNoPollutantRatio) {
+    const QString path = folder.Write("a.owq", "Runoff inflow reduction\n\n 1E999 % = Pesticide");
+    EXPECT_EQ(DesignRoutines::ReadPollutantRatio(path), std::nullopt);
+}
+
 TEST_F(DesignRuns, EachRangeIsRunAtTheBaseValueOfTheOther) {
     // Rainfall, duration, length, number of segments, first segment, spacing.
     AfterLorv(

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "engine/model_runner.h"
+#include "engine/result_file.h"
 #include "platform/os/files.h"
 #include "support/scripted_batch.h"
 
@@ -47,6 +48,7 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
         {"true", "true", kNoSummary, false},  // Right after a run that left a summary.
         {"true", "head -n 25 summary > output/uncert.osp", kNoSummary, false},
         {"true", "sed 's/kg/lb/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/0.450/1E999/' summary > output/uncert.osp", kNoSummary, false},
         {"true", "", kNotStarted, false},
         {"exit 1", "", 1, false},
         {"true", summarise + "; kill -SEGV $$", 139, true},
@@ -65,6 +67,12 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
         EXPECT_EQ(result.ReturnCode, run.ReturnCode);
         EXPECT_EQ(result.Summary.has_value(), run.HasSummary);
     }
+}
+
+TEST_F(WorkingSetTest, ASourceOfNextToNoAreaGivesTheStripNoShare) {
+    const RunResult run{.Summary = BufferSummary{.SourceArea = 1e-307, .FilterArea = 250}};
+    SaveFirstSimResults(run, {}, 8, folder.Path("results"));
+    EXPECT_THAT(Lines("results").last(), HasText(" 0  1E-307 250"));
 }
 
 TEST_F(WorkingSetTest, CancelEndsTheModelWithItsChildrenAndStartsNoOther) {

@@ -42,7 +42,7 @@ TEST(Numbers, AreReadAsFarAsTheyGo) {
     EXPECT_EQ(ScanNumber("-1d2", "EeDd").Value, -100);
     EXPECT_TRUE(std::isinf(LeadingNumber(u"1e999")));
     EXPECT_EQ(StrictNumber(u" .5 "), 0.5);
-    for (const char* text : {"", "5 m", "1,5", "1e999"}) {
+    for (const char* text : {"", "5 m", "1,5", "1e999", "1.7976931348623157e308"}) {
         EXPECT_EQ(StrictNumber(QString(text)), std::nullopt) << text;
     }
 }
