@@ -1,0 +1,4 @@
+cd "/fields/100%% grass/"
+"/fields/100%% grass/lorv" sample.prj
+Pause
+Del tempbat.bat
