@@ -74,7 +74,7 @@ QString InputEditor::FilePath() const {
 
 void InputEditor::PutFileIntoProject() {
     if (auto* project = bench_.Find<ProjectEditor>()) {
-        project->SetFile(Slot(), StripWorkingDir(fileName_->text(), project->Project().WorkingDir));
+        project->SetFile(Slot(), StripWorkingDir(FilePath(), project->Project().WorkingDir));
     }
 }
 
