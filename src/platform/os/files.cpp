@@ -18,7 +18,7 @@ bool FitsLatin1(const QString& text) {
 QByteArray EncodeLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += EncodeLine(line) + "\r\n";
+        bytes += EncodeLine(line).replace('\r', ' ').replace('\n', ' ') + "\r\n";
     }
     return bytes;
 }

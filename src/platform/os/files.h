@@ -20,7 +20,8 @@ QByteArray EncodeLine(const QString& line);
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode = WriteMode::Safe);
 
-/// Replaces the file by the lines, each ended by CR LF.
+/// Replaces the file by the lines, each ended by CR LF. A line end inside a line, which a pasted
+/// text brings along, is written as blanks: the models find their values by counting lines.
 void WriteLines(const QString& path, const QStringList& lines, WriteMode mode = WriteMode::Safe);
 /// Adds the lines to the end of the file, which is created if need be and closed again.
 void AppendLines(const QString& path, const QStringList& lines);
