@@ -2,6 +2,7 @@
 
 #include "app/windows/kz_input_editor.h"
 #include "app/windows/kz_project_editor.h"
+#include "app/windows/overland_flow_editor.h"
 #include "app/windows/project_commands.h"
 #include "app/windows/project_editor.h"
 #include "platform/os/error.h"
@@ -75,6 +76,7 @@ void LoadBaseKzInputs(Workbench& bench) {
 
 void LoadBaseLorvenInputs(Workbench& bench) {
     const OpenProject project = CurrentProject(bench);
+    fileio::PutAwayIkwEditors(bench);
     ReadLorvenInputs(bench, project, bench.Model);
     bench.State.BaseProjectName = project.Name;
 }

@@ -44,9 +44,13 @@ bool OpenFileIkw(Workbench& bench) {
     return wasRead;
 }
 
-void RewriteIkwFile(Workbench& bench) {
+void PutAwayIkwEditors(Workbench& bench) {
     bench.Hide<OverlandFlowEditor>();
     bench.Unload<SegmentEditor>();
+}
+
+void RewriteIkwFile(Workbench& bench) {
+    PutAwayIkwEditors(bench);
     SaveFileIkw(bench, ProjectInputPath(bench, kIkw));
 }
 
@@ -101,6 +105,8 @@ QWidget* OverlandFlowEditor::MakeSolutionFrame() {
 void OverlandFlowEditor::Open() {
     NameProjectFile();
     fileio::OpenFileIkw(Bench());
+    // A file that couldn't be read has given way to "Untitled", and mustn't be saved over.
+    SetFileName(CurrentProject(Bench()).Files.Ikw);
     SetBoxText(title_, Model().OverlandFlow.SimulationTitle);
     form_.Fill(Model().OverlandFlow);
     FillSegPropText();
@@ -108,9 +114,6 @@ void OverlandFlowEditor::Open() {
 }
 
 void OverlandFlowEditor::FillSegPropText() {
-    if (Bench().Find<ProjectEditor>()) {
-        SetFileName(CurrentProject(Bench()).Files.Ikw);
-    }
     Bench().LoadHidden<SegmentEditor>().Fill();
 }
 

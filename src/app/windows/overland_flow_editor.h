@@ -9,6 +9,10 @@ namespace fileio {
 /// the default segments. False, after a message, when the file can't be read.
 bool OpenFileIkw(Workbench& bench);
 
+/// For whoever reads an overland-flow file past its editors. They keep their segments in the
+/// project model, and would save the new ones with their own file.
+void PutAwayIkwEditors(Workbench& bench);
+
 /// Writes what OpenFileIkw has read back to the project's file, so that its last segment and its
 /// water-quality flag agree with the project. The file's editors make way, being out of date.
 void RewriteIkwFile(Workbench& bench);

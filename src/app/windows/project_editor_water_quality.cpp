@@ -32,7 +32,7 @@ void ProjectEditor::TakeWaterQualityFromIkw() {
 
 void ProjectEditor::LoadIkwSilently() {
     fileio::OpenFileIkw(bench_);
-    bench_.Hide<OverlandFlowEditor>();
+    fileio::PutAwayIkwEditors(bench_);
 }
 
 void ProjectEditor::ShowWaterQualityControls() {
