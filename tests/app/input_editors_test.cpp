@@ -1,3 +1,5 @@
+#include "app/windows/base_projects.h"
+#include "platform/os/files.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
@@ -111,6 +113,8 @@ TEST_F(InputEditors, AnotherNameBecomesTheProjectsAndAMissingFileBecomesUntitled
     prompts.ExpectMessage("ICO");
     grass.Click("cmdSaveigr");
     grass.Type("txtICO", "2.5");
+    // Where the last file dialog has left the current folder is no part of the name.
+    SetCurrentFolder(folder.Path("output"));
     grass.Click("cmdSaveigr");
     EXPECT_THAT(folder.Read("inputs/dense.igr"), HasText(".03   2\r\n"));
     EXPECT_EQ(Project().Text("txtBufferPropFile"), "inputs\\dense.igr");
@@ -162,6 +166,39 @@ TEST_F(InputEditors, DirectInputEmptiesTheOtherMethodAndEitherSaveWritesTheFile)
     quality.Type("txtKdPest", "2.5");
     quality.Click("cmdSaveikw");
     EXPECT_THAT(folder.Read("inputs/sample-wq.iwq"), HasText("\r\n0       2.5      ;"));
+}
+
+TEST_F(InputEditors, TheFirstWaterQualityFileOfAProjectIsTheOneThatItRuns) {
+    OpenPrj("sample.prj");
+    Project().Click("chkWQ");
+    prompts.ExpectMessage("sample.iwq does not exist");
+    Edit("cmdEditIWQ", "frmEditIwqTalso").Click("cmdSaveExitiwq");
+    EXPECT_TRUE(folder.Has("inputs/sample.iwq"));
+    EXPECT_EQ(Project().Text("txtIwq"), "inputs\\sample.iwq");
+    EXPECT_EQ(Project().Text("txtOwq"), "output\\sample.owq");
+}
+
+TEST_F(InputEditors, ACellPastedWithItsLineEndAddsNoLineToTheFile) {
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Type("txtTitle", "North\nstrip\r\n");
+    flow.Click("cmdSaveikw");
+    EXPECT_TRUE(folder.Read("inputs/sample-wq.ikw").startsWith("North strip  \r\n 50\r\n"));
+}
+
+TEST_F(InputEditors, AStripIsNeverSavedOverAnotherFileOrWithAnotherFilesSegments) {
+    const QByteArray before = folder.Read("inputs/sample-wq.ikw");
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Type("txtIKWFile", "inputs\\steep.ikw");
+    flow.Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "8, .2, .15");
+    Window("frmEditSegProp").Click("cmdDone");
+    flow.Click("cmdSaveikw");
+    EXPECT_EQ(folder.Read("inputs/sample-wq.ikw"), before);
+    EXPECT_TRUE(folder.Has("inputs/steep.ikw"));
+
+    Project().Type("txtOverLandFile", "inputs\\sample.ikw");
+    ExecRun::LoadBaseLorvenInputs(bench);
+    EXPECT_FALSE(IsShown("frmEditikw"));
 }
 
 TEST_F(InputEditors, AChangedLengthWarnsAndTheEditedSegmentsAreSaved) {

@@ -1,6 +1,8 @@
 #include "app/windows/water_quality_editor.h"
 
+#include "platform/os/paths.h"
 #include "project/parameter_files.h"
+#include "project/project_names.h"
 
 namespace lorven {
 namespace {
@@ -40,6 +42,7 @@ WaterQualityEditor::WaterQualityEditor(Workbench& bench)
 
 void WaterQualityEditor::OpenFileIwq() {
     Quality& quality = Model().WaterQuality;
+    namesAtOpening_ = CurrentProject(Bench()).Files;
     OpenProjectFile(
         {"OpenFileIwq: Filename:%1 does not exist - Try again", "OpenFileIwq: Can't open file: %1"},
         [&](const QString& path) { fileio::ReadIwqFile(path, quality); });
@@ -67,6 +70,17 @@ void WaterQualityEditor::Save() {
         quality.OrganicCarbonPct = 0;
     }
     fileio::WriteIwqFile(FilePath(), quality);
+    GiveProjectItsNamesBack();
+}
+
+void WaterQualityEditor::GiveProjectItsNamesBack() {
+    auto* editor = Bench().Find<ProjectEditor>();
+    const OpenProject project = CurrentProject(Bench());
+    if (editor && IsUntitled(project.Files.Iwq) &&
+        SameFile(FilePath(), FullPath(project.WorkingDir, namesAtOpening_.Iwq))) {
+        editor->SetFile(&ProjectFileList::Iwq, namesAtOpening_.Iwq);
+        editor->SetFile(&ProjectFileList::Owq, namesAtOpening_.Owq);
+    }
 }
 
 void WaterQualityEditor::SaveAndClose() {

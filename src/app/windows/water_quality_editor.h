@@ -17,7 +17,11 @@ private:
     void SwitchMethod();
     void Save() override;
     void SaveAndClose() override;
+    /// A project whose file was missing has become "Untitled". Once that file is written, the
+    /// project names it again, or a run wouldn't read what was just saved.
+    void GiveProjectItsNamesBack();
 
+    ProjectFileList namesAtOpening_;
     FillInputForms::FieldForm<WaterQualityParams> form_;
     QCheckBox* directInput_ = MakeCheckBox("chkDistCoef", "Direct Input?");
 };
