@@ -52,6 +52,25 @@ TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     EXPECT_TRUE(OpenConsoles().isEmpty());
 }
 
+TEST_F(Launchers, ACopySavedElsewhereLeavesTheChangesToBeSavedByTheRun) {
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Type("txtOUTFile", "output\\renamed.out");
+    prompts.ChooseFile(programFolder.Path("sample.lis"));
+    Menu("mnuSaveKZprj");
+    Menu("mnuKZExecCurrent");
+    FinishConsole();
+    EXPECT_TRUE(folder.Has("output/renamed.out"));
+}
+
+TEST_F(Launchers, ARunOfANamesakeInAnotherWorkingDirectoryIsAnnounced) {
+    programFolder.AddSample();
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Type("txtWorkingDir", programFolder.Path());
+    prompts.ExpectMessage("the model reads " + programFolder.Path("sample.prj"));
+    Window("frmEditPrj").Click("cmdRunProj");
+    FinishConsole();
+}
+
 TEST_F(Launchers, ThePanelRunsNoPlaceholderAndNoOversizedProject) {
     Menu("mnuOpenExec");
     prompts.ExpectMessage("There is no Current Project");

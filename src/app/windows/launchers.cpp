@@ -5,6 +5,7 @@
 #include "app/windows/project_commands.h"
 #include "app/windows/project_editor.h"
 #include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/ui/console_window.h"
 #include "project/project_names.h"
@@ -15,6 +16,20 @@ namespace {
 
 void StartConsole(Workbench& bench, const QString& commandFile) {
     ConsoleWindow::Start(&bench.Main(), commandFile, SplitPath(commandFile).Directory);
+}
+
+/// Projects are saved in the project directory but run in their editor's working directory, and
+/// the user can change either.
+void StartCurrentProject(Workbench& bench, ExternalModel model, const QString& workingDir,
+                         const QString& name) {
+    const QString saved = JoinPath(bench.ProjectDir(), name);
+    const QString run = JoinPath(workingDir, name);
+    if (FileExists(run) && !SameFile(run, saved)) {
+        bench.Prompt().Message(
+            QString("The project is saved as %1, but the model reads %2.").arg(saved, run),
+            MessageIcon::Warning);
+    }
+    StartConsole(bench, WriteLaunchFile(model, workingDir, name));
 }
 
 template <class Editor>
@@ -58,7 +73,7 @@ void RunLorvCurrentProject(Workbench& bench) {
     const OpenProject project = CurrentProject(bench);
     RequireCurrentProject<ProjectEditor>(bench, project.Name);
     fileio::SaveFilePrj(bench);
-    StartConsole(bench, WriteLaunchFile(ExternalModel::Lorv, project.WorkingDir, project.Name));
+    StartCurrentProject(bench, ExternalModel::Lorv, project.WorkingDir, project.Name);
 }
 
 void RunKzCurrentProject(Workbench& bench) {
@@ -67,7 +82,7 @@ void RunKzCurrentProject(Workbench& bench) {
     const OpenKzProject project = CurrentKzProject(bench);
     RequireCurrentProject<KzProjectEditor>(bench, project.Name);
     if (saved) {
-        StartConsole(bench, WriteLaunchFile(ExternalModel::Kz, project.WorkingDir, project.Name));
+        StartCurrentProject(bench, ExternalModel::Kz, project.WorkingDir, project.Name);
     }
 }
 

@@ -100,10 +100,13 @@ void RememberSavedNames(ProjectFileList& remembered, ProjectFileList saved) {
 }
 
 void WriteLis(Workbench& bench, const QString& path, const QString& failure) {
-    const KzProjectFileList files = CurrentKzProject(bench).Files;
-    FailWith(failure + path, [&] { WriteLines(path, LisLines(files)); });
-    bench.Model.KzProjectFiles = files;
-    bench.State.KzProjectDirty = false;
+    const OpenKzProject project = CurrentKzProject(bench);
+    FailWith(failure + path, [&] { WriteLines(path, LisLines(project.Files)); });
+    bench.Model.KzProjectFiles = project.Files;
+    // A copy in another folder isn't the file that a run reads.
+    if (SameFile(path, JoinPath(bench.ProjectDir(), project.Name))) {
+        bench.State.KzProjectDirty = false;
+    }
 }
 
 }  // namespace
