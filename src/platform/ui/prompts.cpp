@@ -40,6 +40,20 @@ void SetFilter(QFileDialog& dialog, const QString& filter) {
     }
 }
 
+/// Qt asks before it replaces a file of the very same name, but not for one in another letter case,
+/// which to us is the same file.
+bool MayReplace(const QString& path) {
+    if (QFileInfo::exists(path) || !FileExists(path)) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle,
+                    BareFileName(HostPath(path)) + " already exists.\nDo you want to replace it?",
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 void Prompts::Message(const QString& text, MessageIcon icon, const QString& title) {
@@ -99,9 +113,11 @@ std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
     if (!request.FileName.isEmpty()) {
         dialog.selectFile(WithHostSeparators(TrimRight(request.FileName)));
     }
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
+    do {
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+    } while (kind == FileDialog::Save && !MayReplace(dialog.selectedFiles().value(0)));
     QStringList paths = dialog.selectedFiles();
     for (QString& path : paths) {
         path = QDir::toNativeSeparators(path);
