@@ -21,8 +21,7 @@ QFrame* MakeWhiteRule(const QString& name) {
 
 AboutWindow::AboutWindow(Workbench& bench)
     : ChildWindow(bench.Desk(), QString("About ") + kApplicationTitle, TwipsSize(4890, 3150)) {
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetDialogBorder();
     move(TwipsPoint(2340, 1935));
 
     const QString title =

@@ -23,7 +23,8 @@ QPushButton* ChartWindow::MakePrintButton() {
     });
 }
 
-LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size, const QList<Label>& labels)
+LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size,
+                                         const std::vector<ChartLabel>& labels)
     : ChartWindow(desktop, {}, size, "chtNormal") {
     QList<LayoutItem> figures;
     for (const auto& [name, text] : labels) {
@@ -41,15 +42,16 @@ LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size, const QLi
     SetContents(contents);
 }
 
-void LabelledChartWindow::Draw(const QString& caption, const ChartData& chart,
-                               const QList<Label>& labels) {
-    setWindowTitle(caption);
-    Chart().SetData(chart);
-    for (const auto& [name, text] : labels) {
-        Q_ASSERT(labels_.contains(name));
-        labels_.value(name)->setText(text);
+void LabelledChartWindow::Open(Desktop& desktop, const QString& name, QSize size,
+                               const LabelledChart& plot) {
+    auto& window = desktop.LoadHiddenAs<LabelledChartWindow>(name, desktop, size, plot.Labels);
+    window.setWindowTitle(plot.Caption);
+    window.Chart().SetData(plot.Chart);
+    for (const ChartLabel& label : plot.Labels) {
+        Q_ASSERT(window.labels_.contains(label.Name));
+        window.labels_.value(label.Name)->setText(label.Text);
     }
-    Show();
+    window.Show();
 }
 
 }  // namespace lorven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/labelled_chart.h"
 #include "platform/ui/chart_control.h"
 #include "platform/ui/child_window.h"
 
@@ -24,16 +25,11 @@ private:
 /// A chart with a column of figures beside it, and the buttons Copy, Print and Dismiss.
 class LabelledChartWindow : public ChartWindow {
 public:
-    struct Label {
-        QString Name;
-        QString Text;
-    };
+    /// Shows the plot in the window of that name, which is loaded at `size` if need be. All plots
+    /// of one window have the same labels.
+    static void Open(Desktop& desktop, const QString& name, QSize size, const LabelledChart& plot);
 
-    /// The first label is the heading of the column.
-    LabelledChartWindow(Desktop& desktop, QSize size, const QList<Label>& labels);
-
-    /// Replaces the caption, the chart and the texts of the named labels, and shows the window.
-    void Draw(const QString& caption, const ChartData& chart, const QList<Label>& labels);
+    LabelledChartWindow(Desktop& desktop, QSize size, const std::vector<ChartLabel>& labels);
 
 private:
     QHash<QString, QLabel*> labels_;

@@ -4,6 +4,7 @@
 #include "app/windows/batches.h"
 #include "app/windows/kz_project_editor.h"
 #include "app/windows/project_editor.h"
+#include "app/windows/result_commands.h"
 #include "app/windows/viewers.h"
 #include "charts/windows/excel_graph_window.h"
 #include "design/design_runs.h"
@@ -120,14 +121,8 @@ void DesignAnalysis::ViewDesignResults() {
 }
 
 std::optional<QString> DesignAnalysis::PickDesignResultsCsv() const {
-    const std::optional<QString> path = bench_.Prompt().OpenFile(
-        {.Folder = bench_.ProjectPath("output"), .Filter = "Design Results (*.csv) | *.csv"});
-    if (!path || path->isEmpty()) {
-        bench_.Prompt().Message(path ? "Cancelling Design output file for analysis"
-                                     : "Try again - Input was Canceled");
-        return std::nullopt;
-    }
-    return path;
+    return PickResultFile(bench_, "Design Results (*.csv) | *.csv",
+                          "Cancelling Design output file for analysis");
 }
 
 void DesignAnalysis::ShowDesignResults(const QString& path) {

@@ -97,6 +97,11 @@ void ChildWindow::SetSize(QSize size) {
     GrowToFit();
 }
 
+void ChildWindow::SetDialogBorder() {
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void ChildWindow::SetContents(QLayout* layout) {
     auto* body = new QWidget;
     layout->setContentsMargins(QMargins() + kContentsMarginPixels);

@@ -26,6 +26,9 @@ public:
 protected:
     ChildWindow(Desktop& desktop, const QString& caption, QSize size);
 
+    /// Takes away the sizing border and the minimise and maximise buttons.
+    void SetDialogBorder();
+
     /// Gives the window its controls. The order of the layouts is the tab order.
     void SetContents(QLayout* layout);
 
