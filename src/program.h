@@ -3,6 +3,8 @@
 #include "app/windows/workbench.h"
 #include "calibration/windows/inverse_calibration.h"
 #include "design/windows/design_analysis.h"
+#include "sensitivity/windows/sensitivity_analysis.h"
+#include "uncertainty/windows/uncertainty_analysis.h"
 
 namespace lorven {
 
@@ -20,6 +22,8 @@ private:
     Workbench bench_;
     DesignAnalysis design_{bench_};
     InverseCalibration calibration_{bench_};
+    SensitivityAnalysis sensitivity_{bench_};
+    UncertaintyAnalysis uncertainty_{bench_};
 };
 
 }  // namespace lorven

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/windows/workbench.h"
+
+namespace lorven::Uncertainty {
+
+/// Asks for a Monte-Carlo result file, and shows the window that plots and reports it.
+void AnalyzeUncertaintyResults(Workbench& bench);
+
+}  // namespace lorven::Uncertainty

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/windows/parameter_window.h"
+#include "uncertainty/windows/distribution_dialog.h"
+
+namespace lorven::Uncertainty {
+
+/// Takes the distributions of one project's parameters and the number of samples.
+class DistributionsWindow : public ParameterWindow {
+public:
+    /// In the order of ProjectKind.
+    static constexpr std::array kNames = {"frmUncKzParam", "frmUncVFSparams"};
+
+    DistributionsWindow(AnalysisSetup& setup, ProjectKind kind, Distributions& distributions);
+
+    double SampleCount() const;
+    bool WritesLog() const { return log_ && log_->isChecked(); }
+
+protected:
+    void ShowBaseValues(const ParamValues& values) override;
+
+private:
+    struct ParamRow {
+        QCheckBox* Tick;
+        QLineEdit* Base;
+        QComboBox* List;
+    };
+
+    void AddParamRow(QGridLayout* grid, AnalysisParam param);
+    void SetParameters(AnalysisParam param);
+
+    Distributions& distributions_;
+    std::array<ParamRow, kParamCount> rows_{};  ///< Only those of Params() exist.
+    QLineEdit* samples_;
+    QCheckBox* log_ = nullptr;  ///< Only the filter strip's window has it.
+};
+
+}  // namespace lorven::Uncertainty

@@ -1,0 +1,69 @@
+#include "uncertainty/windows/uncertainty_analysis.h"
+
+#include "app/windows/project_commands.h"
+#include "app/windows/project_editor.h"
+#include "uncertainty/windows/analysis_window.h"
+#include "uncertainty/windows/distributions_window.h"
+
+namespace lorven {
+
+using Uncertainty::DistributionsWindow;
+
+UncertaintyAnalysis::UncertaintyAnalysis(Workbench& bench)
+    : AnalysisSetup(bench, "Uncertainty", DistributionsWindow::kNames) {
+    bench.OnMenu("mnuUncertlorv", [this] { SetUp(AnalysisMode::FilterStripOnly); });
+    bench.OnMenu("mnuUncertKzLorv", [this] { SetUp(AnalysisMode::BothModels); });
+    bench.OnMenu("mnuUncAnalysis", [&bench] { Uncertainty::AnalyzeUncertaintyResults(bench); });
+}
+
+void UncertaintyAnalysis::SetUp(AnalysisMode mode) {
+    if (const std::optional<ProjectKind> missing = Start(mode); missing == kFilterStripProject) {
+        Bench().State.Mode = AnalysisMode::None;
+    }
+}
+
+bool UncertaintyAnalysis::Prepare(ProjectKind kind) {
+    if (!AnalysisSetup::Prepare(kind)) {
+        Bench().Unload<ProjectEditor>();
+        return false;
+    }
+    if (kind == kFilterStripProject) {
+        for (ParamDistribution& distribution : distributions_) {
+            distribution.Code = Distribution::NotVaried;
+        }
+    }
+    return true;
+}
+
+void UncertaintyAnalysis::LoadAnotherProject(ProjectKind kind) {
+    const ProjectPickFlag pick = kind == kSourceAreaProject ? fileio::OpenKzProjectProc(Bench())
+                                                            : fileio::FileOpenProc(Bench());
+    if (pick != ProjectPickFlag::Cancelled) {
+        Prepare(kind);
+    }
+}
+
+ParameterWindow& UncertaintyAnalysis::LoadWindow(ProjectKind kind) {
+    return Bench().Desk().LoadHiddenAs<DistributionsWindow>(DistributionsWindow::kNames[kind],
+                                                            *this, kind, distributions_);
+}
+
+BatchDriver UncertaintyAnalysis::MakeDriver(ProjectKind /*kind*/) const {
+    const auto find = [this](ProjectKind kind) {
+        return Bench().Desk().Find<DistributionsWindow>(DistributionsWindow::kNames[kind]);
+    };
+    UncertaintyPlan plan{distributions_};
+    if (const DistributionsWindow* window = find(kSourceAreaProject)) {
+        plan.KzSampleCount = window->SampleCount();
+    }
+    if (const DistributionsWindow* window = find(kFilterStripProject)) {
+        plan.LorvenSampleCount = window->SampleCount();
+        plan.WriteLog = window->WritesLog();
+    }
+    const auto run = Bench().State.Mode == AnalysisMode::BothModels
+                         ? ExecRun::RunUncertaintyKzLorven
+                         : ExecRun::RunUncertaintyLorvenOnly;
+    return [run, plan](const Batch& batch) { run(batch, plan); };
+}
+
+}  // namespace lorven

@@ -1,0 +1,56 @@
+#include "platform/os/files.h"
+#include "support/analysis_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+constexpr const char* kSourceArea = "frmSenKZParams";
+constexpr const char* kStrip = "frmSenVFSParams";
+
+using AnalysisSetups = AnalysisTest;
+
+TEST_F(AnalysisSetups, LeaveNoWindowWithoutTheirProjects) {
+    prompts.ExpectMessage("Please Open a Current KZ Project File");
+    prompts.CancelFile();
+    prompts.ExpectMessage(
+        "You selected to run Sensitivity with KZ and LORV - You must select a KZ project");
+    Menu("mnuSensParam");
+
+    ExpectProjectQuestion("sample.lis");
+    prompts.ExpectMessage("Please Open a Current Lorven Project File");
+    prompts.CancelFile();
+    prompts.ExpectMessage("Uncertainty with KZ and LORV - You must select a LORV project");
+    Menu("mnuUncertKzLorv");
+    EXPECT_TRUE(bench.Desk().VisibleWindows().isEmpty());
+
+    RemoveFile(folder.Path("inputs/sample.iso"));
+    ExpectProjectQuestion("sample.prj");
+    prompts.ExpectMessage("sample.iso");
+    prompts.ExpectMessage("Sensitivity with LORV - You must select a LORV project");
+    Menu("mnuLorvSensParam");
+    EXPECT_FALSE(IsLoaded(kStrip));
+}
+
+TEST_F(AnalysisSetups, AskAgainOnlyForTheProjectOfAClosedWindow) {
+    SetUpBothModels("mnuSensParam");
+    Window(kStrip).Click("cmdSetKZ");
+    EXPECT_EQ(bench.Desk().currentSubWindow()->objectName(), kSourceArea);
+
+    bench.Desk().Unload(kStrip);
+    ExpectProjectQuestion("sample-wq.prj");
+    Window(kSourceArea).Click("cmdSetVFS");
+    EXPECT_EQ(Window(kStrip).Text("lblCurLorvenProj"), "sample-wq.prj");
+
+    Window(kStrip).Click("cmdCancel");
+    EXPECT_TRUE(bench.Desk().VisibleWindows().isEmpty());
+}
+
+TEST_F(AnalysisSetups, NeverMixOneProjectsValuesWithAnothersFiles) {
+    SetUpFilterStrip("mnuLorvSensParam");
+    OpenPrj("sample-wq.prj");
+    prompts.ExpectMessage("set up for sample.prj, but now sample-wq.prj is open");
+    DoSimulations(kStrip, {});
+}
+
+}  // namespace
+}  // namespace lorven::test
