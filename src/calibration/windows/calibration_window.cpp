@@ -90,7 +90,6 @@ QLayout* CalibrationWindow::MakeParameterRows() {
     ParameterRow::AddTitles(grid);
     for (const CalibrationParameter& parameter : CalibrationParameters(kind_)) {
         rows_.emplace_back(grid, rows_.size(), parameter.Label);
-        grid->setRowStretch(grid->rowCount() - 1, 1);
     }
     return grid;
 }

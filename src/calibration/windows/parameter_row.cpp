@@ -30,7 +30,7 @@ constexpr auto kSuffixes = std::to_array<Suffixes>({
 
 QLabel* MakeTitle(const QString& text) {
     QLabel* title = MakeLabel(text);
-    title->setAlignment(Qt::AlignBottom);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return title;
 }
 
