@@ -129,6 +129,16 @@ TEST_F(Shell, WindowMenuListsTheVisibleWindowsAndAboutClosesOnEscape) {
     EXPECT_FALSE(IsLoaded("frmAbout"));
 }
 
+TEST_F(Shell, EndsWithoutACrashWhileSeveralWindowsAreMaximized) {
+    for (const char* item : {"mnuNew", "mnuOpenExec", "mnuNewKZProj"}) {
+        Menu(item);
+    }
+    for (const char* name : {"frmEditPrj", "frmEditKZPrj", "frmExec"}) {
+        bench.Desk().Find(name)->showMaximized();
+    }
+    EXPECT_TRUE(bench.Main().close());
+}
+
 TEST_F(Shell, GlobalAnalysesStartTheirProgramOrNameIt) {
     prompts.ExpectMessage(folder.Path("Quorvane.exe"));
     Menu("mnuGlobalSen");

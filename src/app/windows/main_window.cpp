@@ -31,6 +31,12 @@ MainWindow::MainWindow(Prompts& prompts, const QString& helpFile)
     connect(windows, &QMenu::aboutToShow, this, [this, windows] { ListWindows(*windows); });
 }
 
+MainWindow::~MainWindow() {
+    // A maximized child hands its corner of the menu bar on as it goes, which crashes once
+    // QWidget's destructor has begun to take this window apart.
+    delete desktop_;
+}
+
 QAction& MainWindow::Action(const QString& name) const {
     auto* action = menuBar()->findChild<QAction*>(name);
     if (!action) {

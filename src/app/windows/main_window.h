@@ -14,6 +14,7 @@ class MainWindow : public QMainWindow {
 
 public:
     MainWindow(Prompts& prompts, const QString& helpFile);
+    ~MainWindow() override;
 
     Desktop& Desk() const { return *desktop_; }
     /// The menu item of that name; asking for one that doesn't exist is a programming error.
