@@ -4,13 +4,18 @@
 #include <span>
 
 #include "platform/os/error.h"
-#include "platform/os/files.h"
 #include "project/numbers.h"
 
 namespace lorven {
 namespace {
 
 constexpr double kLargestUsableValue = 1e38;
+constexpr qsizetype kPieceBytes = 32 * 1024;
+
+std::string_view FirstLine(std::string_view text) {
+    const std::string_view toLineFeed = text.substr(0, text.find('\n'));
+    return toLineFeed.substr(0, toLineFeed.find('\r'));
+}
 
 bool TakeNumbers(ResultFields& fields, std::span<double> values) {
     for (double& value : values) {
@@ -62,14 +67,8 @@ void DeriveDeliveryRatios(OutputValues& outputs) {
     outputs[kRDR] = ratio(outputs[kVFSROm3], outputs[kFldROm3]);
 }
 
-ResultReader::ResultReader(const QString& path) : path_(path) {
-    try {
-        bytes_ = ReadFile(path);
-    } catch (const Error&) {
-        throw Error("error Filename is:" + path);
-    }
-    rest_ = {bytes_.constBegin(), bytes_.constEnd()};
-}
+ResultReader::ResultReader(const QString& path)
+    : path_(path), file_(FailWith("error Filename is:" + path, [&] { return InputFile(path); })) {}
 
 void ResultReader::SkipLines(int count) {
     for (int line = 0; line < count; ++line) {
@@ -79,7 +78,8 @@ void ResultReader::SkipLines(int count) {
 
 ResultRows ResultReader::ReadRows(std::size_t maxRuns) {
     ResultRows rows;
-    while (!rest_.empty() && !rows.RowsLeftOut) {
+    rows.Runs.reserve(maxRuns);
+    while (!AtEnd() && !rows.RowsLeftOut) {
         const std::string_view line = TakeLine();
         if (line.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
@@ -87,7 +87,7 @@ ResultRows ResultReader::ReadRows(std::size_t maxRuns) {
         ResultFields fields(line);
         const std::optional<RunValues> run = TakeSuccessfulRun(fields);
         // A number that runs into the end of the file may have lost digits.
-        const bool cutShort = fields.Rest().data() == bytes_.constEnd();
+        const bool cutShort = fields.Rest().data() == piece_.constEnd();
         if (!run || cutShort) {
             rows.FailedSimsFound = true;
         } else if (rows.Runs.size() < maxRuns) {
@@ -99,9 +99,23 @@ ResultRows ResultReader::ReadRows(std::size_t maxRuns) {
     return rows;
 }
 
+bool ResultReader::ReadMore() {
+    // Doubling keeps the time linear for a file that has no line ends.
+    const QByteArray more = file_.Read(std::max<qsizetype>(kPieceBytes, std::ssize(rest_)));
+    if (more.isEmpty()) {
+        return false;
+    }
+    piece_ = piece_.right(std::ssize(rest_)) + more;
+    rest_ = {piece_.constBegin(), piece_.constEnd()};
+    return true;
+}
+
 std::string_view ResultReader::TakeLine() {
-    const auto end = std::ranges::find_if(rest_, [](char c) { return c == '\r' || c == '\n'; });
-    const std::string_view line(rest_.begin(), end);
+    std::string_view line = FirstLine(rest_);
+    // The line is whole once there is room behind it for both a CR and an LF.
+    while (rest_.size() < line.size() + 2 && ReadMore()) {
+        line = FirstLine(rest_);
+    }
     rest_.remove_prefix(line.size());
     if (!rest_.empty()) {
         rest_.remove_prefix(rest_.starts_with("\r\n") ? 2 : 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/analysis_params.h"
+#include "platform/os/files.h"
 
 // Reads back the result files of the sensitivity and Monte-Carlo batches.
 namespace lorven {
@@ -47,15 +48,16 @@ struct ResultRows {
     bool RowsLeftOut = false;  ///< The file holds more successful runs than were asked for.
 };
 
-/// A result file, read from the top: first its header line by line, then its rows.
+/// A result file, read from the top: first its header line by line, then its rows. Only a
+/// small piece is held at a time: filling memory with a large file takes longer than parsing it.
 class ResultReader {
 public:
-    /// Throws when the file can't be read.
+    /// Throws when the file can't be opened.
     explicit ResultReader(const QString& path);
 
     const QString& Path() const { return path_; }
 
-    /// The next line, which is empty at the end of the file. The fields live as long as the reader.
+    /// The next line, which is empty at the end of the file. The fields last until the next one.
     ResultFields NextLine() { return ResultFields(TakeLine()); }
     void SkipLines(int count);
 
@@ -64,11 +66,15 @@ public:
     ResultRows ReadRows(std::size_t maxRuns);
 
 private:
+    bool AtEnd() { return rest_.empty() && !ReadMore(); }
+    /// Adds the file's next piece to what hasn't been taken yet; false at the end of the file.
+    bool ReadMore();
     std::string_view TakeLine();
 
     QString path_;
-    QByteArray bytes_;
-    std::string_view rest_;
+    InputFile file_;
+    QByteArray piece_;
+    std::string_view rest_;  ///< The end of piece_.
 };
 
 }  // namespace lorven

@@ -50,6 +50,19 @@ TEST(ResultReader, SkipsBlankLinesAndCountsDamagedRowsAsFailed) {
     }
 }
 
+TEST(ResultReader, FindsTheLinesWhereverAPieceOfTheFileEnds) {
+    constexpr int kLines = 30000;
+    const TestFolder folder;
+    // Over three offsets, a piece ends at every place of a line of three bytes.
+    for (const char* indent : {"", " ", "  "}) {
+        ResultReader reader(
+            folder.Write("long.txt", indent + QByteArray("1\r\n").repeated(kLines) + "2\r3"));
+        reader.SkipLines(kLines);
+        EXPECT_EQ(reader.NextLine().Number(), 2);
+        EXPECT_EQ(reader.NextLine().Number(), 3);
+    }
+}
+
 TEST(ResultReader, SaysWhenSuccessfulRowsAreLeftOut) {
     const QByteArray two = ResultRow(1, 2).repeated(2);
     EXPECT_FALSE(RowsOf(two + ResultRow(1, 2, 1), 2).RowsLeftOut);

@@ -47,20 +47,29 @@ QByteArray EncodeLine(const QString& line) {
     return FitsLatin1(line) ? line.toLatin1() : line.toUtf8();
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(HostPath(path));
+InputFile::InputFile(const QString& path) : path_(path), file_(HostPath(path)) {
     // A device or a pipe might never end.
-    if (!QFileInfo(file).isFile()) {
+    if (!QFileInfo(file_).isFile()) {
         throw Error("There is no such file.", path);
     }
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
+    if (!file_.open(QIODevice::ReadOnly)) {
+        Fail();
     }
-    if (file.error() != QFile::NoError) {
-        throw Error("Can't read the file: " + file.errorString(), path);
+}
+
+QByteArray InputFile::Checked(QByteArray bytes) const {
+    if (file_.error() != QFile::NoError) {
+        Fail();
     }
     return bytes;
+}
+
+void InputFile::Fail() const {
+    throw Error("Can't read the file: " + file_.errorString(), path_);
+}
+
+QByteArray ReadFile(const QString& path) {
+    return InputFile(path).ReadRest();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode) {

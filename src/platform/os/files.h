@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <optional>
 
@@ -16,6 +17,23 @@ enum class WriteMode {
 /// characters that Latin-1 lacks. EncodeLine gives the same bytes back.
 QString DecodeLine(QByteArrayView bytes);
 QByteArray EncodeLine(const QString& line);
+
+/// A file that is read from its start, a piece at a time.
+class InputFile {
+public:
+    explicit InputFile(const QString& path);
+
+    /// The next bytes; none at the end of the file.
+    QByteArray Read(qint64 maxBytes) { return Checked(file_.read(maxBytes)); }
+    QByteArray ReadRest() { return Checked(file_.readAll()); }
+
+private:
+    QByteArray Checked(QByteArray bytes) const;
+    [[noreturn]] void Fail() const;
+
+    QString path_;
+    QFile file_;
+};
 
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode = WriteMode::Safe);
