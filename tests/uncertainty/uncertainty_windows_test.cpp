@@ -39,6 +39,7 @@ TEST_F(UncertaintyWindows, DistributionsForBothModelsLeadToChartsAndTheReport) {
     Vary(kStrip, "VKS", "cmbVKS", "LogNormal");
     Window("frmSetLogNormal").Type("txtStd", "1");
     Window("frmSetLogNormal").Click("cmdOK");
+    EXPECT_EQ(bench.Desk().currentSubWindow(), bench.Desk().Find(kStrip));
     Window(kSourceArea).Type("txtSamples", "20");
     Window(kStrip).Click("chkLogFile");
     DoSimulations(kStrip, {kResults});
