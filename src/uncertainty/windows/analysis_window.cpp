@@ -45,13 +45,11 @@ public:
 
     explicit AnalysisWindow(Workbench& bench)
         : ResultsWindow(bench, TwipsSize(11100, 4900), "lblUncResultsFile") {
-        QLayout* commands = Column({
-            MakeTitle("Uncertainty Analysis ", "Label4"),
+        QLayout* commands = Row({
             MakeResultsButton("cmdPlotFreq", "Plot Frequency Distributions",
                               [this] { Plot(kFrequency); }),
             MakeResultsButton("cmdPlotCdf", "Plot Cumulative Probability",
                               [this] { Plot(kCumulative); }),
-            Stretch{},
             MakeResultsButton("cmdOutputDistributions", "Output Distribution Data",
                               [this] { WriteUncertaintyReport(); }),
         });
@@ -61,9 +59,10 @@ public:
             inputs << inputs_.last();
         }
         QLayout* outputs = Column({MakeLabel("Select Output Parameter", "Label2", {.Bold = true}),
-                                   MakeOutputOptions(), simulations_});
+                                   MakeOutputOptions(), commands});
         SetContents(Column({
-            Row({commands, Column(inputs << Stretch{}), outputs}),
+            Row({MakeTitle("Uncertainty Analysis ", "Label4"), Stretch{}, simulations_}),
+            Row({Column(inputs << Stretch{}), outputs}),
             MakeFileRows("Change  UncResults File", [&bench] { AnalyzeUncertaintyResults(bench); }),
         }));
     }
