@@ -13,7 +13,7 @@ void RunBatch(Workbench& bench, const BatchDriver& driver) {
         const std::optional<QString> path =
             fileio::FileSave(bench.Prompt(), JoinPath(base.ProjectDir, "output"), name, extension);
         name = path.value_or(name);
-        return path.has_value();
+        return path && !path->isEmpty();
     };
     bench.Batches().Run(base, bench.State.DebugMode, chooseResultFile, driver);
 }

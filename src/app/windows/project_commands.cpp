@@ -223,7 +223,6 @@ std::optional<QString> FileSave(Prompts& prompts, const QString& folder, const Q
         prompts.SaveFile({folder, name, QString("(Output Files) *.%1 | *.%1").arg(extension)});
     if (path && path->isEmpty()) {
         prompts.Message("FileSave: Cancelling Save! File Name not specified.");
-        return std::nullopt;
     }
     return path;
 }

@@ -41,7 +41,8 @@ void SaveFileLisAs(Workbench& bench);
 /// Opens a .prj or a .lis, and nothing else.
 void OpenProjectFromCommandLine(Workbench& bench, const QString& path);
 
-/// Asks where a result or a report is to go, and proposes `name` in `folder`.
+/// Asks where a result or a report is to go, and proposes `name` in `folder`. Gives nothing
+/// after a cancel, and an empty name, about which it has told the user, when none was entered.
 std::optional<QString> FileSave(Prompts& prompts, const QString& folder, const QString& name,
                                 const QString& extension);
 

@@ -23,8 +23,8 @@ QString WriteReport(Workbench& bench, const QString& proposedName, const QString
     bench.Load<GeneralViewer>().SetReport({}, {});
     const std::optional<QString> path =
         fileio::FileSave(bench.Prompt(), bench.ProjectPath("output"), proposedName, "out");
-    if (!path) {
-        throw Error("Bad filename -> " + proposedName);
+    if (!path || path->isEmpty()) {
+        throw Error("Bad filename -> " + path.value_or(proposedName));
     }
     WriteLines(*path, fileLines);
     bench.Show<GeneralViewer>().SetReport(*path, viewerLines);
