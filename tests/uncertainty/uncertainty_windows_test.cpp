@@ -105,6 +105,38 @@ TEST_F(UncertaintyWindows, TheFilterStripAloneVariesWhatIsTickedAndDone) {
     DoSimulations(kStrip, {});
 }
 
+TEST_F(UncertaintyWindows, AProjectThatFailsToLoadLeavesNoValueBehind) {
+    SetUpFilterStrip("mnuUncertlorv");
+    const WindowDriver strip = Window(kStrip);
+    folder.Write("inputs/other.igr", "9 .012 15 .04 0\r\n");
+    const QString other = folder.Write("other.prj", "igr=inputs\\other.igr\r\niso=gone.iso\r\n");
+    prompts.ChooseFile(other);
+    ExpectProjectQuestion("other.prj");
+    prompts.ExpectMessage("gone.iso");
+    strip.Click("cmdLoadPrj");
+
+    Vary(kStrip, "SS", "cmbSS", "Uniform");
+    EXPECT_EQ(Window("frmSetUniform").Text("txtMin"), strip.Text("txtBaseSS"));
+    Window("frmSetUniform").Click("cmdOK");
+    prompts.ExpectMessage("set up for sample.prj, but now other.prj is open");
+    DoSimulations(kStrip, {});
+}
+
+TEST_F(UncertaintyWindows, AnUntickedParameterIsNeverVaried) {
+    SetUpBothModels("mnuUncertKzLorv");
+    Vary(kStrip, "SS", "cmbSS", "Uniform");
+    Window(kStrip).Click("chkSS");
+    Window("frmSetUniform").Click("cmdOK");
+
+    Vary(kSourceArea, "CN", "cmbDCN", "Uniform");
+    Window("frmSetUniform").Click("cmdOK");
+    bench.Desk().Unload(kSourceArea);
+    ExpectProjectQuestion("sample.lis");
+    Window(kStrip).Click("cmdSetKZParams");
+    ASSERT_FALSE(Window(kSourceArea).IsChecked("chkCN"));
+    DoSimulations(kStrip, {});
+}
+
 TEST_F(UncertaintyWindows, ADistributionThatCannotBeSampledIsNotStored) {
     SetUpFilterStrip("mnuUncertlorv");
     const WindowDriver strip = Window(kStrip);

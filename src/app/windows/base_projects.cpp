@@ -77,7 +77,10 @@ void LoadBaseKzInputs(Workbench& bench) {
 void LoadBaseLorvenInputs(Workbench& bench) {
     const OpenProject project = CurrentProject(bench);
     fileio::PutAwayIkwEditors(bench);
-    ReadLorvenInputs(bench, project, bench.Model);
+    // All files or none: an open set-up window goes on offering the model's values.
+    ProjectModel model = bench.Model;
+    ReadLorvenInputs(bench, project, model);
+    bench.Model = std::move(model);
     bench.State.BaseProjectName = project.Name;
 }
 

@@ -88,8 +88,20 @@ void DistributionsWindow::AddParamRow(QGridLayout* grid, AnalysisParam param) {
                              [this, param] { SetParameters(param); })});
 }
 
-double DistributionsWindow::SampleCount() const {
-    return LeadingNumber(samples_->text());
+void DistributionsWindow::ApplyTo(UncertaintyPlan& plan) const {
+    // A distribution outlives a closed window, and its dialog stays open when a tick is removed.
+    for (const AnalysisParam param : Params()) {
+        if (!rows_[param].Tick->isChecked()) {
+            plan.Distributions[param].Code = Distribution::NotVaried;
+        }
+    }
+    const double sampleCount = LeadingNumber(samples_->text());
+    if (Kind() == kSourceAreaProject) {
+        plan.KzSampleCount = sampleCount;
+    } else {
+        plan.LorvenSampleCount = sampleCount;
+        plan.WriteLog = log_->isChecked();
+    }
 }
 
 void DistributionsWindow::ShowBaseValues(const ParamValues& values) {

@@ -13,8 +13,8 @@ public:
 
     DistributionsWindow(AnalysisSetup& setup, ProjectKind kind, Distributions& distributions);
 
-    double SampleCount() const;
-    bool WritesLog() const { return log_ && log_->isChecked(); }
+    /// Puts the window's options into the plan, and takes its unticked parameters out.
+    void ApplyTo(UncertaintyPlan& plan) const;
 
 protected:
     void ShowBaseValues(const ParamValues& values) override;

@@ -49,16 +49,11 @@ ParameterWindow& UncertaintyAnalysis::LoadWindow(ProjectKind kind) {
 }
 
 BatchDriver UncertaintyAnalysis::MakeDriver(ProjectKind /*kind*/) const {
-    const auto find = [this](ProjectKind kind) {
-        return Bench().Desk().Find<DistributionsWindow>(DistributionsWindow::kNames[kind]);
-    };
     UncertaintyPlan plan{distributions_};
-    if (const DistributionsWindow* window = find(kSourceAreaProject)) {
-        plan.KzSampleCount = window->SampleCount();
-    }
-    if (const DistributionsWindow* window = find(kFilterStripProject)) {
-        plan.LorvenSampleCount = window->SampleCount();
-        plan.WriteLog = window->WritesLog();
+    for (const char* name : DistributionsWindow::kNames) {
+        if (const auto* window = Bench().Desk().Find<DistributionsWindow>(name)) {
+            window->ApplyTo(plan);
+        }
     }
     const auto run = Bench().State.Mode == AnalysisMode::BothModels
                          ? ExecRun::RunUncertaintyKzLorven
