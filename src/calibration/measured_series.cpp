@@ -32,6 +32,15 @@ MeasuredRow ReadRow(TextFile& file) {
     return MakeRow(time, value, weight, file.Path(), file.LineNumber());
 }
 
+bool HasMoreText(TextFile& file) {
+    while (!file.AtEnd()) {
+        if (!file.ReadTextLine().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 MeasuredFile ReadMeasuredFile(const QString& path) {
@@ -47,6 +56,12 @@ MeasuredFile ReadMeasuredFile(const QString& path) {
                 "out. Saving here would remove them from the file.")
                 .arg(path, QString::number(read.Rows.size()), QString::number(kMaxMeasuredRows));
         read.Rows.resize(kMaxMeasuredRows);
+    } else if (const int lastLine = file.LineNumber(); HasMoreText(file)) {
+        read.Warning = QString(
+                           "Line %1 of the file %2 is empty, is a heading or holds only zeros, "
+                           "which ends the series. The lines after it were left out. Saving here "
+                           "would remove them from the file.")
+                           .arg(QString::number(lastLine), path);
     }
     return read;
 }

@@ -255,5 +255,23 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     EXPECT_EQ(bench.Model.ProjectFiles.Iro, runoff);
 }
 
+TEST_F(CalibrationWindows, SaveNoEmptyTableOverMeasuredDataThatWasNotRead) {
+    folder.Write("inverse/Untitled.txt", "60 1 1\n");
+    const WindowDriver flow = Open(kFlow, "inverse/Untitled.txt");
+    const auto editAndSave = [&] {
+        flow.Click("cmdEditMEASHYD");
+        prompts.ExpectMessage("needs a name");
+        Window(kEditor).Click("cmdSaveExitMeasH");
+        EXPECT_EQ(folder.Read("inverse/Untitled.txt"), "60 1 1\n");
+    };
+    prompts.CancelFile();
+    prompts.ExpectMessage("Cancelling Open File");
+    editAndSave();
+
+    flow.Type("txtFileNameMeas", "*.txt");
+    prompts.ExpectMessage("does not exist");
+    editAndSave();
+}
+
 }  // namespace
 }  // namespace lorven::test

@@ -13,7 +13,7 @@ TEST(MeasuredData, IsReadLenientlyUpToTheFirstRowOfZeros) {
     const MeasuredFile read = ReadMeasuredFile(
         folder.Write("a.txt", "0,5 1,2 1\r\n\t60\t2e-3 1.5 wet\n120 3m3 2.5\n180 4\n\n240 5 1\n"));
     EXPECT_EQ(read.Rows, (MeasuredSeries{{0.5, 1.2, 1}, {60, 0.002, 2}, {120, 3, 2}, {180, 4, 0}}));
-    EXPECT_EQ(read.Warning, std::nullopt);
+    EXPECT_THAT(read.Warning.value_or(""), HasText("Line 5 "));
     EXPECT_THAT(ErrorOf([&] { ReadMeasuredFile(folder.Write("b.txt", "1 1 1\n2 2 40000\n")); }),
                 HasText("too large"));
 }
@@ -21,7 +21,7 @@ TEST(MeasuredData, IsReadLenientlyUpToTheFirstRowOfZeros) {
 TEST(MeasuredData, WarnsOnlyWhenRowsAreLeftOut) {
     const TestFolder folder;
     const QByteArray full = QByteArray("1 2 3\r\n").repeated(kMaxMeasuredRows);
-    EXPECT_EQ(ReadMeasuredFile(folder.Write("a.txt", full + "\r\n")).Warning, std::nullopt);
+    EXPECT_EQ(ReadMeasuredFile(folder.Write("a.txt", full + "\r\n \r\n")).Warning, std::nullopt);
 
     const MeasuredFile cut = ReadMeasuredFile(folder.Write("a.txt", full + "4 5 6"));
     EXPECT_EQ(cut.Rows.size(), kMaxMeasuredRows);

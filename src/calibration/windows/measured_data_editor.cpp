@@ -59,41 +59,50 @@ void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
 void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter) {
     const QString workingDir = CalibrationWorkingDir(bench_);
     const QString path = JoinPath(workingDir, name);
-    fileName_->setText(StripWorkingDirKeepSlash(path, workingDir));
+    const QString shownName = StripWorkingDirKeepSlash(path, workingDir);
     if (!IsUntitled(path)) {
-        Read(path);
+        Read(path, shownName);
         return;
     }
+    ProposeName(shownName);
     const std::optional<QString> picked =
         Prompt().OpenFile({.Folder = bench_.ProjectPath("inputs"), .Filter = filter});
     if (!picked) {
         Prompt().Message("OpenFileMeas: Bad filename, Cancelling Open File - Back to main page");
     } else if (!picked->isEmpty() && !ExceedsSizeLimit(*picked)) {
-        fileName_->setText(StripWorkingDir(*picked, workingDir));
-        Read(*picked);
+        Read(*picked, StripWorkingDir(*picked, workingDir));
     }
 }
 
-void MeasuredDataEditor::Read(const QString& path) {
+void MeasuredDataEditor::Read(const QString& path, const QString& shownName) {
     MeasuredFile file;
     if (!Desk().RunHandler([&] { file = ReadExistingFile(path); })) {
-        // Saving the empty table must not replace a file that merely couldn't be read.
-        fileName_->setText("inverse\\Untitled.txt");
+        ProposeName("inverse\\Untitled.txt");
         return;
     }
+    fileName_->setText(shownName);
     table_->setPlainText(flxgrdFills::MeasHydText(file.Rows));
     if (file.Warning) {
         Prompt().Message(*file.Warning, MessageIcon::Warning);
     }
 }
 
-void MeasuredDataEditor::SaveFileMeas() {
-    const MeasuredSeries series = flxgrdFills::ParseMeasHydText(table_->toPlainText());
+void MeasuredDataEditor::ProposeName(const QString& name) {
+    // Saving never asks, so a new series mustn't get the name of one that the table doesn't show.
+    fileName_->setText(FileSize(PathOf(name)).value_or(0) == 0 ? name : QString());
+}
+
+QString MeasuredDataEditor::PathOf(const QString& name) const {
     // The "\" in front of a name that was read doesn't make it a full path.
-    const QString name = fileName_->text();
-    WriteMeasuredFile(
-        FullPath(CalibrationWorkingDir(bench_), name.startsWith('\\') ? name.mid(1) : name),
-        series);
+    return FullPath(CalibrationWorkingDir(bench_), name.startsWith('\\') ? name.mid(1) : name);
+}
+
+void MeasuredDataEditor::SaveFileMeas() {
+    if (fileName_->text().trimmed().isEmpty()) {
+        throw Error(R"("Measured Data File" needs a name, such as inverse\plot1.txt.)");
+    }
+    WriteMeasuredFile(PathOf(fileName_->text()),
+                      flxgrdFills::ParseMeasHydText(table_->toPlainText()));
 }
 
 }  // namespace lorven

@@ -23,7 +23,10 @@ public:
 
 private:
     void OpenFileMeas(const QString& name, const QString& filter);
-    void Read(const QString& path);
+    void Read(const QString& path, const QString& shownName);
+    /// Names the empty table, unless a file of that name holds data.
+    void ProposeName(const QString& name);
+    QString PathOf(const QString& name) const;
     void SaveFileMeas();
 
     Workbench& bench_;
