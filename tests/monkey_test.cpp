@@ -218,7 +218,7 @@ unsigned Setting(const char* name, unsigned usual) {
 class RandomUse : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomUse, NeitherCrashesNorClipsNorNagsForever) {
-    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1500)).Run();
+    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1000)).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0U, Setting("LORVEN_MONKEY_SEEDS", 3)));

@@ -43,6 +43,18 @@ TEST_F(ChildWindows, HidingKeepsAWindowAndClosingStartsItAnew) {
     EXPECT_EQ(Window("frmProbe").Text("txtFirst"), "");
 }
 
+TEST_F(ChildWindows, TheWindowBeneathTakesOverFromOneThatGoes) {
+    Menu("mnuNew");
+    Menu("mnuAbout");
+    Menu("mnuOpenExec");
+    probe->Show();
+    Window("frmProbe").Type("txtSecond", "");
+    probe->close();
+    EXPECT_EQ(desktop.currentSubWindow(), desktop.Find("frmExec"));
+    desktop.Hide("frmExec");
+    EXPECT_EQ(desktop.currentSubWindow(), desktop.Find("frmAbout"));
+}
+
 TEST_F(ChildWindows, AWindowUnloadedDuringItsHandlerOutlivesTheHandler) {
     probe->Go = [this] {
         desktop.RunHandler([this] { probe->Unload(); });

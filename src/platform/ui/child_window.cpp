@@ -150,6 +150,19 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
     Unload();
 }
 
+void ChildWindow::hideEvent(QHideEvent* event) {
+    QMdiSubWindow::hideEvent(event);
+    if (!isHidden() || desktop_.currentSubWindow() != this) {
+        return;
+    }
+    // Qt would pass the focus on in the tab order, to any window or to none.
+    QList<QMdiSubWindow*> others = desktop_.subWindowList(QMdiArea::StackingOrder);
+    others.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
+    if (!others.isEmpty()) {
+        desktop_.setActiveSubWindow(others.last());
+    }
+}
+
 void ChildWindow::GrowToFit() {
     if (!widget() || isMinimized() || isMaximized() || isShaded()) {
         return;

@@ -12,8 +12,6 @@ Desktop::Desktop(Prompts& prompts, QString helpFile)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setOption(DontMaximizeSubWindowOnActivation);
-    // When a window closes, the one that the user came from is to be in front again.
-    setActivationOrder(ActivationHistoryOrder);
     connect(
         &focus_, &FocusTracker::BoxLeft, this, [this] { RunHandler([] {}); }, Qt::QueuedConnection);
 }

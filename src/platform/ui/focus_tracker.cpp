@@ -46,7 +46,7 @@ bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusTracker::LeaveAllBut(const QWidget* control) {
     for (const QPointer<QWidget>& box : std::exchange(entered_, {})) {
-        // Hiding a window makes Qt pass the focus on as if Tab had been pressed.
+        // Hiding a control makes Qt pass the focus on as if Tab had been pressed.
         if (box && box != control && box->isVisible()) {
             left_ << box;
             emit BoxLeft();
