@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
 
     lorven::DialogPrompts prompts;
     lorven::Program program(QDir::toNativeSeparators(QApplication::applicationDirPath()), prompts);
+    prompts.SetOwner(&program.Bench().Main());
     QObject::connect(&program.Bench().Main(), &lorven::MainWindow::Closed,
                      [] { QApplication::exit(); });
     program.Start(QApplication::arguments().mid(1));

@@ -71,6 +71,16 @@ TEST_F(UncertaintyWindows, DistributionsForBothModelsLeadToChartsAndTheReport) {
 
     prompts.ChooseFile(folder.Path("output/UncResult.out"));
     analysis.Click("cmdOutputDistributions");
+    {
+        const FullDisk full;
+        prompts.ChooseFile(folder.Path("output/UncResult.out"));
+        prompts.ExpectMessage("UncResult.out");
+        const QByteArray before = folder.Read("output/UncResult.out");
+        analysis.Click("cmdOutputDistributions");
+        EXPECT_EQ(folder.Read("output/UncResult.out"), before);
+    }
+    prompts.ChooseFile(folder.Path("output/UncResult.out"));
+    analysis.Click("cmdOutputDistributions");
     QByteArray report = folder.Read("output/UncResult.out");
     EXPECT_TRUE(report.startsWith("Probability Distributions for 20 KZ-LORVEN simulations\r\n"));
     EXPECT_EQ(Window("frmGenViewer").Text("txtOtpt"), report.replace("\r\n", "\n"));

@@ -17,8 +17,6 @@ QString Describe(const QString& reason, const QString& file, int line) {
 }  // namespace
 
 Error::Error(const QString& reason, const QString& file, int line)
-    : std::runtime_error(Describe(reason, file, line).toStdString()),
-      reason_(reason),
-      line_(line) {}
+    : std::runtime_error(Describe(reason, file, line).toStdString()), line_(line) {}
 
 }  // namespace lorven

@@ -14,11 +14,9 @@ public:
 
     /// The reason, followed by the file and the line as far as they are known.
     QString Message() const { return QString::fromUtf8(what()); }
-    const QString& Reason() const { return reason_; }
     int Line() const { return line_; }
 
 private:
-    QString reason_;
     int line_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/ui/prompts.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -42,13 +41,13 @@ void SetFilter(QFileDialog& dialog, const QString& filter) {
 
 /// Qt asks before it replaces a file of the very same name, but not for one in another letter case,
 /// which to us is the same file.
-bool MayReplace(const QString& path) {
+bool MayReplace(const QString& path, QWidget* owner) {
     if (QFileInfo::exists(path) || !FileExists(path)) {
         return true;
     }
     QMessageBox box(QMessageBox::Warning, kApplicationTitle,
                     BareFileName(HostPath(path)) + " already exists.\nDo you want to replace it?",
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                    QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -94,14 +93,14 @@ std::optional<QString> Prompts::AskForFile(FileDialog kind, const FileRequest& r
 }
 
 void DialogPrompts::ShowMessage(const QString& text, MessageIcon icon, const QString& title) {
-    QMessageBox box(QtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QtIcon(icon), title, text, QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
                                                          const FileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.Title, HostPath(request.Folder));
+    QFileDialog dialog(owner_, request.Title, HostPath(request.Folder));
     dialog.setObjectName("dlg");
     if (kind == FileDialog::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -117,7 +116,7 @@ std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
-    } while (kind == FileDialog::Save && !MayReplace(dialog.selectedFiles().value(0)));
+    } while (kind == FileDialog::Save && !MayReplace(dialog.selectedFiles().value(0), owner_));
     QStringList paths = dialog.selectedFiles();
     for (QString& path : paths) {
         path = QDir::toNativeSeparators(path);

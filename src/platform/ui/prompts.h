@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+class QWidget;
+
 namespace lorven {
 
 inline constexpr const char* kApplicationTitle = "lorven-w";
@@ -49,9 +51,16 @@ private:
 
 /// Prompts the user with Qt's message box and file dialog.
 class DialogPrompts : public Prompts {
+public:
+    /// The window over which the dialogs appear.
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
 protected:
     void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
     std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
+
+private:
+    QWidget* owner_ = nullptr;
 };
 
 }  // namespace lorven
