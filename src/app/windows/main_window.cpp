@@ -19,7 +19,7 @@ MainWindow::MainWindow(Prompts& prompts, const QString& helpFile)
     LinkPictures();
     setObjectName("MDIvfs");
     setWindowTitle(MainWindowCaption());
-    setWindowIcon(MakeIcon(":/pictures/icon.svg"));
+    setWindowIcon(RenderPicture(":/pictures/icon.svg"));
     resize(TwipsSize(12000, 9000));
     move(TwipsPoint(105, 105));
 

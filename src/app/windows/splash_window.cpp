@@ -1,5 +1,7 @@
 #include "app/windows/splash_window.h"
 
+#include <QFontDatabase>
+
 #include "app/version.h"
 #include "platform/ui/picture.h"
 
@@ -8,12 +10,17 @@ namespace {
 
 constexpr int kPaddingPixels = 20;
 
-QLabel* MakeLine(const QString& text, const QString& name, double boldPointSize = 0) {
-    QLabel* label = MakeLabel(text, name, {.PointSize = boldPointSize, .Bold = boldPointSize > 0});
-    QFont font = label->font();
-    font.setFamily("Arial");
-    label->setFont(font);
+QLabel* MakeLine(const QString& text, const QString& name) {
+    QLabel* label = MakeLabel(text, name);
     label->setAlignment(Qt::AlignRight);
+    return label;
+}
+
+QLabel* MakeLine(const QString& text, const QString& name, int boldPointSize) {
+    QLabel* label = MakeLine(text, name);
+    // The search for a substitute would slow the start, and the usual font does as well.
+    const QString family = QFontDatabase::hasFamily("Arial") ? "Arial" : label->font().family();
+    label->setFont(QFont(family, boldPointSize, QFont::Bold));
     return label;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
+// The program's own SVG pictures, at the size of their view box and as sharp as the screen allows.
 namespace lorven {
 
-/// Shows one of the program's own SVG pictures, at the size of its view box.
+QPixmap RenderPicture(const QString& resource);
 QWidget* MakePicture(const QString& name, const QString& resource);
-/// An icon made from one of them. Given the name, QIcon would first load every image plug-in,
-/// which slows the start.
-QIcon MakeIcon(const QString& resource);
 
 }  // namespace lorven
