@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/configuration.h"
 #include "stopwatch.h"
 #include "support/test_folder.h"
+#include "workbench/configuration.h"
 
 namespace lorven::test {
 namespace {

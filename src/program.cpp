@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "app/windows/shell.h"
+#include "shell/windows/shell.h"
 
 namespace lorven {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/windows/workbench.h"
 #include "calibration/windows/inverse_calibration.h"
 #include "design/windows/design_analysis.h"
 #include "sensitivity/windows/sensitivity_analysis.h"
 #include "uncertainty/windows/uncertainty_analysis.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

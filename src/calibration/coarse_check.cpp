@@ -2,14 +2,14 @@
 
 #include "project/numbers.h"
 #include "project/records.h"
+#include "project/sediment_check.h"
 
 namespace lorven {
 namespace {
 
 bool ValuesDisagree(const RowSetting& coarse, const RowSetting& diameter) {
-    const double dp = LeadingNumber(diameter.New);
-    return LeadingNumber(coarse.New) >= kCoarseMajority ? dp < kCoarseDiameterCm
-                                                        : dp > kCoarseDiameterCm;
+    return FindDiameterConflict(LeadingNumber(coarse.New), LeadingNumber(diameter.New),
+                                EvenShare::CountsAsCoarse) != DiameterConflict::None;
 }
 
 bool RangesDisagree(const RowSetting& coarse, const RowSetting& diameter) {

@@ -5,6 +5,7 @@
 #include "platform/os/error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "project/external_models.h"
 #include "project/overland_flow_file.h"
 #include "project/parameter_files.h"
 #include "project/project_names.h"
@@ -13,9 +14,8 @@
 namespace lorven::ExecRun {
 namespace {
 
-constexpr const char* kKzProgram = "kz";
-constexpr const char* kLorvenProgram = "lorv";
-constexpr const char* kCommandFile = "tempbat.bat";
+constexpr const char* kKzProgram = ProgramName(ExternalModel::Kz);
+constexpr const char* kLorvenProgram = ProgramName(ExternalModel::Lorv);
 
 QString InputName(const WorkingSetLayout& layout, const char* extension) {
     return "inputs\\" + layout.Name + extension;
@@ -171,7 +171,7 @@ QStringList WorkingSet::DeletedNames() const {
 
 QStringList WorkingSet::AllNames() const {
     QStringList names = DeletedNames();
-    names << prj_.Ikw << prj_.Iso << prj_.Igr << lis_.Isd << kCommandFile;
+    names << prj_.Ikw << prj_.Iso << prj_.Igr << lis_.Isd << kCommandFileName;
     if (RunsKz()) {
         names << lis_.Inp;
     }
@@ -207,7 +207,7 @@ void WorkingSet::WriteProjects() const {
     WriteLines(Path(PrjName()), fileio::PrjLines(prj_, layout_.WaterQuality), WriteMode::Plain);
     commands << command_file::RunLine(Path(kLorvenProgram), Path(PrjName()))
              << command_file::kPauseLine;
-    WriteLines(Path(kCommandFile), commands, WriteMode::Plain);
+    WriteLines(Path(kCommandFileName), commands, WriteMode::Plain);
 }
 
 int WorkingSet::RunModels() const {

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/windows/project_editor.h"
+#include "editors/windows/project_editor.h"
 #include "platform/os/files.h"
 #include "project/numbers.h"
 #include "support/consoles.h"

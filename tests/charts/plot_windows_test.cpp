@@ -34,7 +34,7 @@ protected:
     }
 
     WindowDriver EditProfile() {
-        PlotSegmentProfile(bench.Desk(), {{2, 0.4, 0.05}, {5, 0.4, 0.02}});
+        PlotSegmentProfile(bench.Desk(), {}, {{2, 0.4, 0.05}, {5, 0.4, 0.02}});
         Window("frmpltseg").Click("cmdEditPlot");
         return Window("frmEditGraph");
     }

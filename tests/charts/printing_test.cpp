@@ -28,7 +28,9 @@ QRect InkIn(const QImage& page, const QRect& area) {
 
 class Printing : public WindowTest {
 protected:
-    Printing() { PlotRoutines::PlotIroHydrograph(bench.Desk(), {{0, 0}, {600, 1e-3}, {900, 0}}); }
+    Printing() {
+        PlotRoutines::PlotIroHydrograph(bench.Desk(), {}, {{0, 0}, {600, 1e-3}, {900, 0}});
+    }
 
     /// Goes through the printer dialog, so that no test ever reaches a real printer.
     void ChoosePdfPrinter(QPageLayout::Orientation orientation) {

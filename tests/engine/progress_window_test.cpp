@@ -1,7 +1,7 @@
 #include <QTimer>
 
-#include "app/windows/base_projects.h"
-#include "app/windows/batches.h"
+#include "analysis/windows/base_projects.h"
+#include "analysis/windows/batches.h"
 #include "engine/monte_carlo.h"
 #include "project/text_file.h"
 #include "support/window_fixture.h"

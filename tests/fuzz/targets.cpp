@@ -1,6 +1,5 @@
 #include "fuzz/targets.h"
 
-#include "app/configuration.h"
 #include "calibration/inverse_folder.h"
 #include "calibration/measured_series.h"
 #include "charts/excel_graph.h"
@@ -27,6 +26,7 @@
 #include "sensitivity/report.h"
 #include "uncertainty/plots.h"
 #include "uncertainty/report.h"
+#include "workbench/configuration.h"
 
 namespace lorven::fuzz {
 namespace {

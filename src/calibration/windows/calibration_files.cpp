@@ -1,8 +1,8 @@
 #include "calibration/windows/calibration_files.h"
 
-#include "app/windows/kz_project_editor.h"
-#include "app/windows/project_commands.h"
-#include "app/windows/project_editor.h"
+#include "editors/windows/kz_project_editor.h"
+#include "editors/windows/project_commands.h"
+#include "editors/windows/project_editor.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/project_names.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/workbench.h"
+#include "workbench/windows/workbench.h"
 
 // Where a calibration takes place, and the dialogs that choose its files. A dialog gives nothing
 // when no usable file was chosen.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/windows/workbench.h"
 #include "calibration/inverse_cfg.h"
 #include "calibration/inverse_folder.h"
 #include "calibration/windows/parameter_row.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

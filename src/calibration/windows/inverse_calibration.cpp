@@ -1,10 +1,10 @@
 #include "calibration/windows/inverse_calibration.h"
 
-#include "app/windows/base_projects.h"
-#include "app/windows/project_editor.h"
+#include "analysis/windows/base_projects.h"
 #include "calibration/windows/advanced_settings_window.h"
 #include "calibration/windows/calibration_files.h"
 #include "calibration/windows/calibration_window.h"
+#include "editors/windows/project_editor.h"
 
 namespace lorven {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/windows/workbench.h"
 #include "calibration/inverse_settings.h"
 #include "calibration/parameters.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

@@ -76,7 +76,7 @@ void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter
 
 void MeasuredDataEditor::Read(const QString& path, const QString& shownName) {
     MeasuredFile file;
-    if (!Desk().RunHandler([&] { file = ReadExistingFile(path); })) {
+    if (!Desk().Attempt([&] { file = ReadExistingFile(path); })) {
         ProposeName("inverse\\Untitled.txt");
         return;
     }

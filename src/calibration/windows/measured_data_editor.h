@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/workbench.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

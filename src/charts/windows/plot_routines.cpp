@@ -16,21 +16,18 @@ constexpr QSize kHyetographSize = TwipsSize(6792, 4872);
 
 // In the order of PlotKind.
 constexpr PlotWindowForm kForms[] = {
-    {"frmplthyet", "Hyetograph", TwipsSize(6810, 4545), "chthyet", "frmEditIrn", kCopyPlot},
-    {"frmplthyd", "Hydrograph", TwipsSize(7000, 5100), "chthyd", "frmEditiro", kCopyPlot},
-    {"frmpltseg", "Segment Property Plot", TwipsSize(7215, 4545), "chtSegProp", "frmEditSegProp",
-     kCopyPlot},
+    {"frmplthyet", "Hyetograph", TwipsSize(6810, 4545), "chthyet", kCopyPlot},
+    {"frmplthyd", "Hydrograph", TwipsSize(7000, 5100), "chthyd", kCopyPlot},
+    {"frmpltseg", "Segment Property Plot", TwipsSize(7215, 4545), "chtSegProp", kCopyPlot},
     {.Name = "frmPlotHydro",
      .Caption = "Water Balance",
      .Size = TwipsSize(6810, 4545),
      .ChartName = "chtHydrology",
-     .Owner = "frmEditPrj",
      .Type = ChartType::Bar},
     {.Name = "frmPlotSed",
      .Caption = "Sediment Balance",
      .Size = kBalanceSize,
      .ChartName = "chtSediment",
-     .Owner = "frmEditPrj",
      .Type = ChartType::Bar},
 };
 
@@ -39,19 +36,19 @@ const PlotWindowForm& FormOf(PlotKind kind) {
 }
 
 /// A new window is created at `size`, because the desktop finds it a place by its size.
-PlotWindow& LoadHidden(Desktop& desktop, PlotKind kind, QSize size) {
+PlotWindow& LoadHidden(Desktop& desktop, const QString& owner, PlotKind kind, QSize size) {
     PlotWindowForm form = FormOf(kind);
     form.Size = size;
     const bool isNew = desktop.Find(form.Name) == nullptr;
-    auto& window = desktop.LoadHiddenAs<PlotWindow>(form.Name, desktop, form);
+    auto& window = desktop.LoadHiddenAs<PlotWindow>(form.Name, desktop, form, owner);
     if (isNew && kind == PlotKind::Hydrograph) {
         window.move(TwipsPoint(15, 15));
     }
     return window;
 }
 
-PlotWindow& ShowAtSize(Desktop& desktop, PlotKind kind, QSize size) {
-    PlotWindow& window = LoadHidden(desktop, kind, size);
+PlotWindow& ShowAtSize(Desktop& desktop, const QString& owner, PlotKind kind, QSize size) {
+    PlotWindow& window = LoadHidden(desktop, owner, kind, size);
     window.SetSize(size);
     window.Show();
     return window;
@@ -94,19 +91,19 @@ std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& reques
 
 }  // namespace
 
-PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind) {
-    PlotWindow& window = LoadHidden(desktop, kind, FormOf(kind).Size);
+PlotWindow& ShowPlotWindow(Desktop& desktop, const QString& owner, PlotKind kind) {
+    PlotWindow& window = LoadHidden(desktop, owner, kind, FormOf(kind).Size);
     window.Show();
     return window;
 }
 
-void ShowBalanceWindows(Desktop& desktop) {
-    ShowAtSize(desktop, PlotKind::SedimentBalance, kBalanceSize);
-    ShowAtSize(desktop, PlotKind::WaterBalance, kBalanceSize);
+void ShowBalanceWindows(Desktop& desktop, const QString& owner) {
+    ShowAtSize(desktop, owner, PlotKind::SedimentBalance, kBalanceSize);
+    ShowAtSize(desktop, owner, PlotKind::WaterBalance, kBalanceSize);
 }
 
-void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall) {
-    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hyetograph, kHyetographSize);
+void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall) {
+    PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
     if (rainfall.empty()) {
         SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
         return;
@@ -114,8 +111,8 @@ void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall) {
     window.Draw(HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"));
 }
 
-void PlotIroHydrograph(Desktop& desktop, const Series& runoff) {
-    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hydrograph, TwipsSize(6840, 5028));
+void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff) {
+    PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hydrograph, TwipsSize(6840, 5028));
     if (runoff.empty()) {
         SayNoData(desktop, "Select a Runoff Input File from the Project Window");
         return;
@@ -123,8 +120,10 @@ void PlotIroHydrograph(Desktop& desktop, const Series& runoff) {
     window.Draw(HydrographChart(runoff, "Runoff (m^3/s * 10^6)"));
 }
 
-void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments) {
-    PlotWindow& window = ShowAtSize(desktop, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
+void PlotSegmentProfile(Desktop& desktop, const QString& owner,
+                        const std::vector<Segment>& segments) {
+    PlotWindow& window =
+        ShowAtSize(desktop, owner, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
     if (segments.empty()) {
         SayNoData(desktop, "Fill in the Table First!");
         return;
@@ -132,7 +131,7 @@ void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments) 
     window.Draw(SegmentProfileChart(segments));
 }
 
-void PlotRain(Desktop& desktop, const QString& projectDir) {
+void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir) {
     const std::optional<SeriesFile> file = PickSeries(
         desktop, {JoinPath(projectDir, "inputs"), "*.irn", "(KZ Hyetographs) *.irn | *.irn"},
         "PlotRain", fileio::ReadIrnFile);
@@ -140,13 +139,13 @@ void PlotRain(Desktop& desktop, const QString& projectDir) {
         return;
     }
     desktop.Unload(FormOf(PlotKind::Hyetograph).Name);
-    PlotWindow& window = ShowAtSize(desktop, PlotKind::Hyetograph, kHyetographSize);
+    PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
     window.Draw(HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
     window.move(TwipsPoint(5, 5));
     window.setWindowTitle("Rainfall Hyetograph: " + file->DisplayName);
 }
 
-void PlotRunoff(Desktop& desktop, const QString& projectDir) {
+void PlotRunoff(Desktop& desktop, const QString& owner, const QString& projectDir) {
     const std::optional<SeriesFile> file = PickSeries(
         desktop, {JoinPath(projectDir, "inputs"), "*.iro", "(KZ Hydrographs) *.iro | *.iro"},
         "PlotRunoff", fileio::ReadIroFile);
@@ -154,12 +153,12 @@ void PlotRunoff(Desktop& desktop, const QString& projectDir) {
         return;
     }
     desktop.Unload(FormOf(PlotKind::Hydrograph).Name);
-    PlotWindow& window = ShowPlotWindow(desktop, PlotKind::Hydrograph);
+    PlotWindow& window = ShowPlotWindow(desktop, owner, PlotKind::Hydrograph);
     window.Draw(HydrographChart(file->Points, "Runoff (m3/s *10^6) "));
     window.setWindowTitle("Runoff Hydrograph: " + file->DisplayName);
 }
 
-void PlotBalanceCharts(Desktop& desktop, const QString& projectDir) {
+void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& projectDir) {
     const std::optional<QString> path = desktop.Prompt().OpenFileUpTo(
         kMaxPickedFileBytes,
         {.Folder = JoinPath(projectDir, "output"), .Filter = "(Summary Files) *.osp | *.osp"});
@@ -168,7 +167,7 @@ void PlotBalanceCharts(Desktop& desktop, const QString& projectDir) {
     }
     const SummaryBalance balance = ReadSummaryBalance(*path);
     const auto draw = [&](PlotKind kind, QSize size, const ChartData& chart) {
-        PlotWindow& window = ShowAtSize(desktop, kind, size);
+        PlotWindow& window = ShowAtSize(desktop, owner, kind, size);
         window.Draw(chart);
         window.setWindowTitle("Summary File: " + BareFileName(*path));
     };

@@ -3,24 +3,26 @@
 #include "charts/windows/plot_window.h"
 #include "project/records.h"
 
-// The five chart windows of a project, and what draws into them.
+// The five chart windows of a project, and what draws into them. `owner` is the name of the editor
+// that the chart belongs to, which may be loaded and unloaded while the chart is open.
 namespace lorven::PlotRoutines {
 
 enum class PlotKind { Hyetograph, Hydrograph, SegmentProfile, WaterBalance, SedimentBalance };
 
 /// Brings the window to the front; one that had to be loaded has an empty chart.
-PlotWindow& ShowPlotWindow(Desktop& desktop, PlotKind kind);
+PlotWindow& ShowPlotWindow(Desktop& desktop, const QString& owner, PlotKind kind);
 /// Brings both balance windows to the front, in their normal state and size.
-void ShowBalanceWindows(Desktop& desktop);
+void ShowBalanceWindows(Desktop& desktop, const QString& owner);
 
 /// These show their window and draw an editor's table, or say that it is empty.
-void PlotIrnHyetograph(Desktop& desktop, const Series& rainfall);
-void PlotIroHydrograph(Desktop& desktop, const Series& runoff);
-void PlotSegmentProfile(Desktop& desktop, const std::vector<Segment>& segments);
+void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall);
+void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff);
+void PlotSegmentProfile(Desktop& desktop, const QString& owner,
+                        const std::vector<Segment>& segments);
 
 /// These ask for a file of the project directory and draw it; the project isn't changed.
-void PlotRain(Desktop& desktop, const QString& projectDir);
-void PlotRunoff(Desktop& desktop, const QString& projectDir);
-void PlotBalanceCharts(Desktop& desktop, const QString& projectDir);
+void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir);
+void PlotRunoff(Desktop& desktop, const QString& owner, const QString& projectDir);
+void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& projectDir);
 
 }  // namespace lorven::PlotRoutines

@@ -12,8 +12,8 @@ constexpr double kMaximizedShare = 0.8;
 
 }  // namespace
 
-PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form)
-    : ChartWindow(desktop, form.Caption, form.Size, form.ChartName), owner_(form.Owner) {
+PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString owner)
+    : ChartWindow(desktop, form.Caption, form.Size, form.ChartName), owner_(std::move(owner)) {
     const bool hasBars = form.Type == ChartType::Bar;
     const auto openEditor = hasBars ? PlotRoutines::OpenChartEditor : PlotRoutines::OpenGraphEditor;
     auto* buttons = new QHBoxLayout;

@@ -10,7 +10,6 @@ struct PlotWindowForm {
     const char* Caption;
     QSize Size;
     const char* ChartName;
-    const char* Owner;  ///< The window that returns to its normal state when this one is closed.
     const char* CopyCaption = "Copy to Clipboard";
     ChartType Type = ChartType::XY;
 };
@@ -19,7 +18,8 @@ struct PlotWindowForm {
 /// window is maximised.
 class PlotWindow : public ChartWindow {
 public:
-    PlotWindow(Desktop& desktop, const PlotWindowForm& form);
+    /// The window named `owner` returns to its normal state when this one is closed.
+    PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString owner);
 
     /// Replaces the chart. Where the new one has no title or an automatic Y scale, what the user
     /// has set through "Edit Plot" stays.

@@ -1,15 +1,15 @@
 #include "design/windows/design_analysis.h"
 
-#include "app/windows/base_projects.h"
-#include "app/windows/batches.h"
-#include "app/windows/kz_project_editor.h"
-#include "app/windows/project_editor.h"
-#include "app/windows/result_commands.h"
-#include "app/windows/viewers.h"
+#include "analysis/windows/base_projects.h"
+#include "analysis/windows/batches.h"
+#include "analysis/windows/result_commands.h"
 #include "charts/windows/excel_graph_window.h"
 #include "design/design_runs.h"
 #include "design/windows/design_chart_window.h"
 #include "design/windows/design_setup_window.h"
+#include "editors/windows/kz_project_editor.h"
+#include "editors/windows/project_editor.h"
+#include "editors/windows/viewers.h"
 #include "project/project_names.h"
 #include "project/text_file.h"
 
@@ -23,6 +23,7 @@ public:
 
     DesignAnalysisWindow(Workbench& bench, const DesignGraphRequest& request)
         : ChildWindow(bench.Desk(), "Design Analysis", {}) {
+        connect(&bench, &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
         SetContents(Column({
             path_,
             MakeButton("cmdGraph", "Graph Selected Output (Excel installed)",

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/windows/workbench.h"
 #include "charts/excel_graph.h"
 #include "design/design_results.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

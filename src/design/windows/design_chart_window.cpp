@@ -1,12 +1,12 @@
 #include "design/windows/design_chart_window.h"
 
-#include "app/windows/viewers.h"
+#include "editors/windows/viewers.h"
 
 namespace lorven {
 namespace {
 
 constexpr PlotWindowForm kForm{DesignChartWindow::kName, "Results Graphs", TwipsSize(8355, 5145),
-                               "chthyd", GeneralViewer::kName};
+                               "chthyd"};
 constexpr QSize kSideButtonSize = TwipsSize(1335, 615);
 /// How much of a maximised window the chart takes after "Plot RDR".
 constexpr double kRunoffChartShare = 0.7;
@@ -14,7 +14,7 @@ constexpr double kRunoffChartShare = 0.7;
 }  // namespace
 
 DesignChartWindow::DesignChartWindow(Desktop& desktop, const DesignPlotData& results)
-    : PlotWindow(desktop, kForm),
+    : PlotWindow(desktop, kForm, GeneralViewer::kName),
       results_(results),
       pollutant_(
           MakeButton("cmdGraphPDR", "Plot PDR", [this] { Plot(DeliveryRatio::Pollutant); })) {

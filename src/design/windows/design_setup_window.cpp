@@ -1,10 +1,10 @@
 #include "design/windows/design_setup_window.h"
 
-#include "app/windows/base_projects.h"
-#include "app/windows/kz_project_editor.h"
-#include "app/windows/project_commands.h"
-#include "app/windows/project_editor.h"
+#include "analysis/windows/base_projects.h"
 #include "design/windows/design_chart_window.h"
+#include "editors/windows/kz_project_editor.h"
+#include "editors/windows/project_commands.h"
+#include "editors/windows/project_editor.h"
 #include "project/numbers.h"
 #include "project/project_names.h"
 
@@ -35,6 +35,7 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
       bench_(bench),
       actions_(std::move(actions)) {
     move(0, 0);
+    connect(&bench, &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
     SetContents(Column({
         MakeHeading("Base Projects ->", "Label4"),
         MakeProjectRows(),

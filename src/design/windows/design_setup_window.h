@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/windows/workbench.h"
 #include "design/design_setup.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 

@@ -47,7 +47,7 @@ void Desktop::Unload(const QString& name) {
     unloaded_ << window;
     window->hide();
     removeSubWindow(window);
-    RunHandler([window] { window->OnUnload(); });
+    Attempt([window] { window->OnUnload(); });
 }
 
 void Desktop::UnloadAll() {
@@ -62,13 +62,25 @@ QList<ChildWindow*> Desktop::VisibleWindows() const {
     return windows;
 }
 
-bool Desktop::RunHandler(const std::function<void()>& handler) {
-    ++runningHandlers_;
-    // A value typed into a box has to be taken before the button that was pressed next acts.
-    ShowFailureOf([this] { focus_.RunPendingHandlers(); });
-    const bool succeeded = ShowFailureOf(handler);
-    if (--runningHandlers_ == 0 && !unloaded_.isEmpty()) {
-        // The handler's caller may be a control of an unloaded window.
+void Desktop::RunHandler(const std::function<void()>& handler) {
+    Attempt([&] {
+        // A value typed into a box has to be taken before the button that was pressed next acts.
+        Attempt([this] { focus_.RunPendingHandlers(); });
+        handler();
+    });
+}
+
+bool Desktop::Attempt(const std::function<void()>& step) {
+    ++attempts_;
+    bool succeeded = true;
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        prompts_.Message(QString::fromUtf8(failure.what()));
+        succeeded = false;
+    }
+    if (--attempts_ == 0 && !unloaded_.isEmpty()) {
+        // Our caller may be a control of an unloaded window.
         QTimer::singleShot(0, this, &Desktop::DeleteUnloadedWindows);
     }
     return succeeded;
@@ -95,18 +107,8 @@ void Desktop::Adopt(ChildWindow* window, const QString& name) {
     window->hide();
 }
 
-bool Desktop::ShowFailureOf(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& failure) {
-        prompts_.Message(QString::fromUtf8(failure.what()));
-        return false;
-    }
-}
-
 void Desktop::DeleteUnloadedWindows() {
-    if (runningHandlers_ == 0) {
+    if (attempts_ == 0) {
         qDeleteAll(std::exchange(unloaded_, {}));
     }
 }

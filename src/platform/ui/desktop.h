@@ -69,9 +69,12 @@ public:
     /// The windows that the user can see, in the order of their loading.
     QList<ChildWindow*> VisibleWindows() const;
 
-    /// Runs what the user triggered, and shows the failure that ends it, if any; it returns false
-    /// then. A window that is unloaded meanwhile stays in memory until no handler is running.
-    bool RunHandler(const std::function<void()>& handler);
+    /// Runs what the user triggered: an Attempt, after the handlers of the boxes that the user
+    /// left.
+    void RunHandler(const std::function<void()>& handler);
+    /// Runs one step of an operation, and shows the failure that ends it, if any; it returns false
+    /// then. A window that is unloaded meanwhile stays in memory until no attempt is under way.
+    bool Attempt(const std::function<void()>& step);
 
     FocusTracker& Focus() { return focus_; }
     Prompts& Prompt() const { return prompts_; }
@@ -80,7 +83,6 @@ public:
 
 private:
     void Adopt(ChildWindow* window, const QString& name);
-    bool ShowFailureOf(const std::function<void()>& action);
     void DeleteUnloadedWindows();
 
     Prompts& prompts_;
@@ -90,7 +92,7 @@ private:
     Printer printer_;
     QList<ChildWindow*> loaded_;
     QList<ChildWindow*> unloaded_;
-    int runningHandlers_ = 0;
+    int attempts_ = 0;
 };
 
 }  // namespace lorven

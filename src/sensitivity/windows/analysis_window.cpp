@@ -1,7 +1,7 @@
 #include "sensitivity/windows/analysis_window.h"
 
-#include "app/windows/result_commands.h"
-#include "app/windows/results_window.h"
+#include "analysis/windows/result_commands.h"
+#include "analysis/windows/results_window.h"
 #include "charts/windows/chart_window.h"
 #include "sensitivity/plots.h"
 #include "sensitivity/report.h"

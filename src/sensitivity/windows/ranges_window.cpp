@@ -38,7 +38,7 @@ double RangesWindow::ParamRow::Value(Box box) const {
     return LeadingNumber(Boxes[box]->text());
 }
 
-RangesWindow::RangesWindow(AnalysisSetup& setup, ProjectKind kind)
+RangesWindow::RangesWindow(SetupCommands& setup, ProjectKind kind)
     : ParameterWindow(setup, kind, kSizes[kind]) {
     QList<LayoutItem> heads;
     for (const char* head : kColumnHeads[kind]) {

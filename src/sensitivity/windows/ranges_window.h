@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/parameter_window.h"
+#include "analysis/windows/parameter_window.h"
 #include "engine/sensitivity_runs.h"
 
 namespace lorven::Sensitivity {
@@ -11,7 +11,7 @@ public:
     /// In the order of ProjectKind.
     static constexpr std::array kNames = {"frmSenKZParams", "frmSenVFSParams"};
 
-    RangesWindow(AnalysisSetup& setup, ProjectKind kind);
+    RangesWindow(SetupCommands& setup, ProjectKind kind);
 
     /// Puts the window's four rows into the plan.
     void AddTo(SensitivityPlan& plan) const;

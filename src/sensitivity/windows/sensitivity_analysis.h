@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/analysis_setup.h"
+#include "analysis/windows/analysis_setup.h"
 
 namespace lorven {
 

@@ -2,8 +2,8 @@
 
 #include <QScopeGuard>
 
-#include "app/windows/result_commands.h"
-#include "app/windows/results_window.h"
+#include "analysis/windows/result_commands.h"
+#include "analysis/windows/results_window.h"
 #include "charts/windows/chart_window.h"
 #include "charts/windows/info_window.h"
 #include "project/numbers.h"

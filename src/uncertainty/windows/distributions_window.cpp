@@ -45,7 +45,7 @@ constexpr std::array<ParameterWindow::Texts, 2> kTexts = {{
 
 }  // namespace
 
-DistributionsWindow::DistributionsWindow(AnalysisSetup& setup, ProjectKind kind,
+DistributionsWindow::DistributionsWindow(SetupCommands& setup, ProjectKind kind,
                                          Distributions& distributions)
     : ParameterWindow(setup, kind, kSizes[kind]),
       distributions_(distributions),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/parameter_window.h"
+#include "analysis/windows/parameter_window.h"
 #include "uncertainty/windows/distribution_dialog.h"
 
 namespace lorven::Uncertainty {
@@ -11,7 +11,7 @@ public:
     /// In the order of ProjectKind.
     static constexpr std::array kNames = {"frmUncKzParam", "frmUncVFSparams"};
 
-    DistributionsWindow(AnalysisSetup& setup, ProjectKind kind, Distributions& distributions);
+    DistributionsWindow(SetupCommands& setup, ProjectKind kind, Distributions& distributions);
 
     /// Puts the window's options into the plan, and takes its unticked parameters out.
     void ApplyTo(UncertaintyPlan& plan) const;

@@ -1,7 +1,7 @@
 #include "uncertainty/windows/uncertainty_analysis.h"
 
-#include "app/windows/project_commands.h"
-#include "app/windows/project_editor.h"
+#include "editors/windows/project_commands.h"
+#include "editors/windows/project_editor.h"
 #include "uncertainty/windows/analysis_window.h"
 #include "uncertainty/windows/distributions_window.h"
 

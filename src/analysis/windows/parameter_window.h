@@ -1,0 +1,70 @@
+#pragma once
+
+#include "workbench/windows/workbench.h"
+
+namespace lorven {
+
+/// The two base projects of an analysis. Each has a window for its four parameters.
+enum ProjectKind : int { kSourceAreaProject, kFilterStripProject };
+
+/// What the buttons of a parameter window ask of its analysis.
+class SetupCommands {
+public:
+    virtual ~SetupCommands() = default;
+
+    virtual Workbench& Bench() const = 0;
+    /// Brings the window of that kind to the front.
+    virtual void SwitchTo(ProjectKind kind) = 0;
+    // These are told the kind of the window that asks.
+    virtual void LoadAnotherProject(ProjectKind kind) = 0;
+    virtual void DoSimulations(ProjectKind kind) = 0;
+    virtual void Cancel(ProjectKind kind) = 0;
+};
+
+/// The frame of the windows in which an analysis is set up: the base projects above, a row for each
+/// of one project's four parameters, and the buttons below.
+class ParameterWindow : public ChildWindow {
+public:
+    struct Texts {
+        const char* Caption;
+        const char* Title;
+        const char* ProjectsLabel;
+        const char* SwitchButtonName;
+        const char* SwitchButton;
+        const char* LoadButton;
+    };
+
+    /// Shows a base project and its values. The ticks stay as they are.
+    void Fill(const QString& projectName, const ParamValues& values);
+    bool IsFilled() const { return filled_; }
+
+protected:
+    /// What stands in a box until the window is filled.
+    static constexpr const char* kUnfilled = "Text1";
+
+    ParameterWindow(SetupCommands& setup, ProjectKind kind, QSize size);
+
+    ProjectKind Kind() const { return kind_; }
+    Workbench& Bench() const { return setup_.Bench(); }
+    /// The window's parameters, from the top row down.
+    std::array<AnalysisParam, 4> Params() const;
+
+    /// The name of a control in a parameter's row: "txtBase" gives "txtBaseCN".
+    static QString RowName(const QString& prefix, AnalysisParam param);
+    static QCheckBox* MakeTick(AnalysisParam param, QString caption);
+    static QLabel* MakeColumnHead(const QString& text);
+
+    /// Sets the frame around the rows and the options that go with them.
+    void Arrange(const Texts& texts, int helpTopic, QGridLayout* rows, QLayout* options);
+
+    virtual void ShowBaseValues(const ParamValues& values) = 0;
+
+private:
+    SetupCommands& setup_;
+    ProjectKind kind_;
+    bool filled_ = false;
+    std::array<QLabel*, 2> projectNames_ = {MakeLabel({}, "lblCurKZProj", {.Bold = true}),
+                                            MakeLabel({}, "lblCurLorvenProj", {.Bold = true})};
+};
+
+}  // namespace lorven

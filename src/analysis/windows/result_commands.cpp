@@ -1,0 +1,34 @@
+#include "analysis/windows/result_commands.h"
+
+#include "editors/windows/project_commands.h"
+#include "editors/windows/viewers.h"
+#include "platform/os/error.h"
+#include "platform/os/files.h"
+
+namespace lorven {
+
+std::optional<QString> PickResultFile(const Workbench& bench, const QString& filter,
+                                      const QString& noNameMessage) {
+    const std::optional<QString> path =
+        bench.Prompt().OpenFile({.Folder = bench.ProjectPath("output"), .Filter = filter});
+    if (!path || path->isEmpty()) {
+        bench.Prompt().Message(path ? noNameMessage : "Try again - Input was Canceled");
+        return std::nullopt;
+    }
+    return path;
+}
+
+QString WriteReport(Workbench& bench, const QString& proposedName, const QStringList& fileLines,
+                    const QStringList& viewerLines) {
+    bench.Load<GeneralViewer>().SetReport({}, {});
+    const std::optional<QString> path =
+        fileio::FileSave(bench.Prompt(), bench.ProjectPath("output"), proposedName, "out");
+    if (!path || path->isEmpty()) {
+        throw Error("Bad filename -> " + path.value_or(proposedName));
+    }
+    WriteLines(*path, fileLines);
+    bench.Show<GeneralViewer>().SetReport(*path, viewerLines);
+    return *path;
+}
+
+}  // namespace lorven

@@ -1,0 +1,183 @@
+#include "editors/windows/overland_flow_editor.h"
+
+#include "charts/windows/plot_routines.h"
+#include "platform/ui/picture.h"
+#include "project/overland_flow_file.h"
+#include "project/project_names.h"
+#include "project/table_text.h"
+
+namespace lorven {
+namespace {
+
+using Flow = OverlandFlowParams;
+
+constexpr ProjectEditor::Slot kIkw = &ProjectFileList::Ikw;
+
+void SaveFileIkw(Workbench& bench, const QString& path) {
+    Flow& flow = bench.Model.OverlandFlow;
+    // With the project editor closed there is no tick to follow, and the file keeps its flag.
+    const bool waterQuality = bench.Find<ProjectEditor>()
+                                  ? CurrentProject(bench).WaterQuality
+                                  : flow.WqOption != WaterQualityOption::None;
+    fileio::WriteIkwFile(path, flow, waterQuality);
+    bench.State.IkwIsNew = false;
+}
+
+}  // namespace
+
+namespace fileio {
+
+bool OpenFileIkw(Workbench& bench) {
+    const QString path = ProjectInputPath(bench, kIkw);
+    Flow& flow = bench.Model.OverlandFlow;
+    if (IsUntitled(path) && (bench.State.IkwIsNew || !FileExists(path))) {
+        flxgrdFills::SetDefaultSegments(flow);
+        return true;
+    }
+    const bool wasRead = ReadProjectInput(
+        bench, kIkw, path,
+        {"OpenFileIkw: Filename=%1 does not exist - Try again", "OpenFileIkw: Can't open file: %1"},
+        [&] { ReadIkwFile(path, flow); });
+    if (!wasRead && flow.Segments.empty()) {
+        flxgrdFills::SetDefaultSegments(flow);
+    }
+    return wasRead;
+}
+
+void PutAwayIkwEditors(Workbench& bench) {
+    bench.Hide<OverlandFlowEditor>();
+    bench.Unload<SegmentEditor>();
+}
+
+void RewriteIkwFile(Workbench& bench) {
+    PutAwayIkwEditors(bench);
+    SaveFileIkw(bench, ProjectInputPath(bench, kIkw));
+}
+
+}  // namespace fileio
+
+OverlandFlowEditor::OverlandFlowEditor(Workbench& bench)
+    : InputEditor(bench, {.Slot = kIkw,
+                          .Size = TwipsSize(8150, 7600),
+                          .HelpTopic = 4,
+                          .Heading = "Overland Flow Properties file (*.ikw)",
+                          .HeadingName = "lblEditikw",
+                          .FileBoxName = "txtIKWFile",
+                          .SaveName = "cmdSaveikw",
+                          .SaveAndCloseName = "cmdSaveExitikw",
+                          .CloseCaption = "Close Window"}) {
+    SetForm(Column({Row({MakeLabel("Simulation Title", "lblLabel"), title_}), MakeDimensionsFrame(),
+                    MakeSolutionFrame()}));
+    OnLostFocus(form_.Box(&Flow::BufferLength), [this] { WarnOfChangedLength(); });
+}
+
+QWidget* OverlandFlowEditor::MakeDimensionsFrame() {
+    QLayout* fields = form_.AddRows({
+        {"Buffer Length (m) [VL]", "txtvl", &Flow::BufferLength},
+        {"Width of the Strip (m) [FWIDTH]", "txtfwidth", &Flow::StripWidth},
+    });
+    QPushButton* segments = MakeButton(
+        "cmdEditSegProp", "View/Edit Buffer Segment Properties (slope/roughness)", [this] {
+            FillSegPropText();
+            Bench().Show<SegmentEditor>();
+        });
+    return MakeFrame("Buffer Dimensions", Row({Column({fields, segments}),
+                                               MakePicture("Image1", ":/pictures/strip.svg")}));
+}
+
+QWidget* OverlandFlowEditor::MakeSolutionFrame() {
+    QGridLayout* fields = form_.AddRows({
+        {"Number of Nodes in Solution Domain [N]", "txtn", &Flow::NodeCount},
+        {"Time Weight Factor [THETAW=0.5]", "txtthetaw", &Flow::TimeWeight},
+        {"Courant Number [CR=0.5-0.8]", "txtcr", &Flow::CourantNumber},
+        {"Maximum Iterations [MAXITER]", "txtmaxiter", &Flow::MaxIterations},
+        {"Number of Element Nodal Points [NPOL=3] ", "txtnpol", &Flow::ElementNodes},
+        {"Output Element Information [IELOUT=1 or 0]", "txtielout", &Flow::ElementOutput},
+        {"Petrov-Galerkin Solution/ Regular Finite Element [KPG=1 (recommended) or 0]", "txtkpg",
+         &Flow::PetrovGalerkin},
+    });
+    fields->setVerticalSpacing(kCloseRowSpacingPixels);
+    return MakeFrame({}, Column({MakeLabel("Kinematic Wave Numerical Solution Paramteters:", {},
+                                           {.Bold = true, .Underline = true}),
+                                 fields}));
+}
+
+void OverlandFlowEditor::Open() {
+    NameProjectFile();
+    fileio::OpenFileIkw(Bench());
+    // A file that couldn't be read has given way to "Untitled", and mustn't be saved over.
+    SetFileName(CurrentProject(Bench()).Files.Ikw);
+    SetBoxText(title_, Model().OverlandFlow.SimulationTitle);
+    form_.Fill(Model().OverlandFlow);
+    FillSegPropText();
+    Bench().Hide<SegmentEditor>();
+}
+
+void OverlandFlowEditor::FillSegPropText() {
+    Bench().LoadHidden<SegmentEditor>().Fill();
+}
+
+void OverlandFlowEditor::WarnOfChangedLength() {
+    const double length = BoxNumber(form_.Box(&Flow::BufferLength)->text());
+    if (!fileio::SegmentsEndAt(Model().OverlandFlow, length)) {
+        Bench().Show<SegmentEditor>();
+        Prompt().Message(
+            "Warning: You changed the buffer length, you need to fix the"
+            " buffer length properties data");
+    }
+}
+
+void OverlandFlowEditor::Save() {
+    form_.Read(Model().OverlandFlow);
+    Model().OverlandFlow.SimulationTitle = title_->text();
+    SaveFileIkw(Bench(), FilePath());
+    PutFileIntoProject();
+}
+
+void OverlandFlowEditor::SaveAndClose() {
+    InputEditor::SaveAndClose();
+    Bench().Unload<SegmentEditor>();
+}
+
+void OverlandFlowEditor::Close() {
+    hide();
+    Bench().Hide<SegmentEditor>();
+}
+
+SegmentEditor::SegmentEditor(Workbench& bench)
+    : ChildWindow(bench.Desk(), "Slope and Roughness Factors", TwipsSize(6250, 4850)),
+      bench_(bench) {
+    const auto view = [this] {
+        Store();
+        PlotRoutines::PlotSegmentProfile(Desk(), kName, bench_.Model.OverlandFlow.Segments);
+    };
+    const auto done = [this] {
+        Store();
+        hide();
+    };
+    const auto cancel = [this] {
+        hide();
+        if (auto* editor = bench_.Find<OverlandFlowEditor>(); editor && !editor->isHidden()) {
+            editor->Show();
+        }
+    };
+    SetContents(Column({
+        MakeHeading("Segment Properties:", "lblHeader"),
+        MakeLabel("Add segments, Change the slope and roughness of each segment.", "Label2"),
+        MakeLabel("Enter Distance (m), Roughness, Slope on each line", "Label1", {.Bold = true}),
+        table_,
+        Row({MakeButton("cmdViewSeg", "View Segments", view), Stretch{},
+             MakeButton("cmdDone", "Done", done), MakeButton("cmdCancel", "Cancel", cancel)}),
+    }));
+    Fill();
+}
+
+void SegmentEditor::Fill() {
+    table_->setPlainText(flxgrdFills::SegPropText(bench_.Model.OverlandFlow.Segments));
+}
+
+void SegmentEditor::Store() {
+    bench_.Model.OverlandFlow.Segments = flxgrdFills::ParseSegPropText(table_->toPlainText());
+}
+
+}  // namespace lorven

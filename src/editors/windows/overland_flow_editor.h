@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editors/windows/input_editor.h"
+
+namespace lorven {
+namespace fileio {
+
+/// Reads the project's overland-flow file into the project model; a project that has none yet gets
+/// the default segments. False, after a message, when the file can't be read.
+bool OpenFileIkw(Workbench& bench);
+
+/// For whoever reads an overland-flow file past its editors. They keep their segments in the
+/// project model, and would save the new ones with their own file.
+void PutAwayIkwEditors(Workbench& bench);
+
+/// Writes what OpenFileIkw has read back to the project's file, so that its last segment and its
+/// water-quality flag agree with the project. The file's editors make way, being out of date.
+void RewriteIkwFile(Workbench& bench);
+
+}  // namespace fileio
+
+/// Edits the dimensions of the strip and the settings of the numerical solution.
+class OverlandFlowEditor : public InputEditor {
+public:
+    static constexpr const char* kName = "frmEditikw";
+
+    explicit OverlandFlowEditor(Workbench& bench);
+
+    /// Reads the project's file and fills this window and the hidden segment editor.
+    void Open();
+
+private:
+    QWidget* MakeDimensionsFrame();
+    QWidget* MakeSolutionFrame();
+
+    void FillSegPropText();
+    void WarnOfChangedLength();
+    void Save() override;
+    void SaveAndClose() override;
+    void Close() override;
+
+    FillInputForms::FieldForm<OverlandFlowParams> form_;
+    QLineEdit* title_ = MakeTextBox("txtTitle");
+};
+
+/// Edits the strip's segments as a table. It opens with those of the project model.
+class SegmentEditor : public ChildWindow {
+public:
+    static constexpr const char* kName = "frmEditSegProp";
+
+    explicit SegmentEditor(Workbench& bench);
+    void Fill();
+
+private:
+    void Store();
+
+    Workbench& bench_;
+    QPlainTextEdit* table_ = MakeTableBox("txtSegProp");
+};
+
+}  // namespace lorven

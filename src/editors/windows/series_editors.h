@@ -1,0 +1,65 @@
+#pragma once
+
+#include "editors/windows/input_editor.h"
+
+namespace lorven {
+
+/// What the editors of the two time series share: a table as text, and a dialog that offers an
+/// existing file while the project has none.
+class SeriesEditor : public InputEditor {
+protected:
+    struct OpenTexts {
+        const char* Filter;
+        const char* Cancelled;
+        ReadMessages Read;
+    };
+    /// Reads the file into the project model and the form, and returns the reader's warning.
+    using Reader = std::function<std::optional<QString>(const QString& path)>;
+
+    SeriesEditor(Workbench& bench, const Description& description, const QString& tableName);
+
+    void SetSeriesForm(const QString& tableHeading,
+                       const QList<std::pair<QString, QLineEdit*>>& headerBoxes, QPushButton* plot);
+    void OpenSeries(const OpenTexts& texts, const Reader& read);
+
+    void FillTable(const Series& points);
+    /// Throws, naming the line, when the text isn't a table.
+    Series ParseTable() const;
+
+private:
+    bool PickExistingFile(const OpenTexts& texts);
+
+    QPlainTextEdit* table_;
+};
+
+class RainfallEditor : public SeriesEditor {
+public:
+    static constexpr const char* kName = "frmEditIrn";
+
+    explicit RainfallEditor(Workbench& bench);
+    void OpenFileIrn();
+
+private:
+    void Save() override;
+
+    QLineEdit* peak_ = MakeNumberBox("txtRpeak", RainfallTable().Rpeak, kDigitsOfAnyNumber);
+};
+
+class RunoffEditor : public SeriesEditor {
+public:
+    static constexpr const char* kName = "frmEditiro";
+
+    explicit RunoffEditor(Workbench& bench);
+    void OpenFileIro();
+
+private:
+    RunoffTable WithTypedHeader(Series points) const;
+    void Save() override;
+
+    QLineEdit* width_ = MakeNumberBox("txtSwidth", RunoffTable().SourceWidth, kDigitsOfAnyNumber);
+    QLineEdit* length_ =
+        MakeNumberBox("txtSlength", RunoffTable().SourceLength, kDigitsOfAnyNumber);
+    QLineEdit* peak_ = MakeNumberBox("txtBcropeak", RunoffTable().RunoffPeak, kDigitsOfAnyNumber);
+};
+
+}  // namespace lorven

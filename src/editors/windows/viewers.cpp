@@ -1,0 +1,103 @@
+#include "editors/windows/viewers.h"
+
+#include "platform/os/paths.h"
+#include "project/text_file.h"
+
+namespace lorven {
+namespace {
+
+QLabel* MakeViewerHeading(const QString& text, const QString& name) {
+    return MakeLabel(text, name,
+                     {.PointSize = 12, .Bold = true, .Italic = true, .Color = Qt::darkGreen});
+}
+
+QString TextOf(const QStringList& lines) {
+    return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
+}
+
+std::optional<QString> PickOutputFile(const Workbench& bench, const QString& filter) {
+    return bench.Prompt().OpenFileUpTo(kMaxPickedFileBytes,
+                                       {.Folder = bench.ProjectPath("output"), .Filter = filter});
+}
+
+}  // namespace
+
+ModelOutputViewer::ModelOutputViewer(Workbench& bench, QSize size, QLabel* heading,
+                                     std::initializer_list<OutputKind> kinds)
+    : ChildWindow(bench.Desk(), "Output Viewer", size), bench_(bench) {
+    auto* buttons = new QHBoxLayout;
+    for (const OutputKind& kind : kinds) {
+        buttons->addWidget(MakeWrappingButton(kind.ButtonName, kind.Caption,
+                                              [this, kind] { PickAndShow(kind.Filter); }));
+    }
+    SetContents(Column({
+        Row({heading, Stretch{}, MakeButton("cmdClose", "Close Window", [this] { Unload(); })}),
+        Row({MakeLabel("File:", "Label2"), fileName_}),
+        buttons,
+        text_,
+    }));
+}
+
+void ModelOutputViewer::PickAndShow(const QString& filter) {
+    if (const std::optional<QString> path = PickOutputFile(bench_, filter)) {
+        text_->setPlainText(TextOf(ReadLines(*path)));
+        fileName_->setText(BareFileName(*path));
+    }
+}
+
+StripOutputViewer::StripOutputViewer(Workbench& bench)
+    : ModelOutputViewer(
+          bench, TwipsSize(9500, 6900), MakeViewerHeading("Lorven Output Viewer", "lblOutText"),
+          {
+              {"cmdViewSum", "View Summary File (osp)", "(Summary Files) *.osp | *.osp"},
+              {"cmdOsmOut", "General Outputs (osm)", "(General Output Files) *.osm | *.osm"},
+              {"cmdOhyOut", "Detailed Hydrographs (ohy)",
+               "(Detailed Hydrograph Files) *.ohy | *.ohy"},
+              {"cmdOg1Out", "Sediment Transport (og1)", "(Sediment Transport Files) *.og1 | *.og1"},
+              {"cmdOg2Out", "Flow through VFS (og2)", "(Flow through VFS Files) *.og2 | *.og2"},
+              {"cmdWQ", "Water Quality (owq)", "(Summary Files) *.owq | *.owq"},
+          }) {}
+
+KzOutputViewer::KzOutputViewer(Workbench& bench)
+    : ModelOutputViewer(
+          bench, TwipsSize(9120, 6500), MakeViewerHeading(" KZ Output Viewer", "Label1"),
+          {
+              {"cmdViewOut", "Outputs Part 1 (*.out)", "(Output Files) *.out | *.out"},
+              {"cmdViewHyt", "Outputs Part 2 (*.hyt)", "(Output Files) *.hyt | *.hyt"},
+          }) {}
+
+GeneralViewer::GeneralViewer(Workbench& bench)
+    : ChildWindow(bench.Desk(), "General Output Viewer", TwipsSize(10200, 7200)),
+      graphs_(MakeButton("cmdViewGraphs", "View Graphical Results",
+                         [&bench] { emit bench.Main().GraphicalResultsRequested(); })) {
+    move(TwipsPoint(400, 400));
+    text_->setReadOnly(false);
+    SetContents(Column({
+        Row({MakeViewerHeading("General Output Viewer:", "lblOutText"), path_}),
+        text_,
+        Row({graphs_, Stretch{}, MakeButton("cmdClose", "Close", [this] { Unload(); })}),
+    }));
+    graphs_->hide();
+}
+
+void GeneralViewer::SetReport(const QString& path, const QStringList& lines) {
+    path_->setText(path);
+    text_->setPlainText(TextOf(lines));
+}
+
+void Misc1::ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath,
+                                  const QString& extension) {
+    const QString filter = QString("Output Files (*.%1) | *.%1").arg(extension);
+    const QString path =
+        defaultPath.isEmpty() ? PickOutputFile(bench, filter).value_or(QString()) : defaultPath;
+    if (path.isEmpty() || ExceedsSizeLimit(path)) {
+        return;
+    }
+    const QStringList lines = ReadLines(path);
+    auto& viewer = bench.Show<GeneralViewer>();
+    viewer.SetReport(path, lines);
+    viewer.LockText();
+    bench.State.LastViewedOutputFile = path;
+}
+
+}  // namespace lorven

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "workbench/windows/workbench.h"
+
+// The windows that show a text file whole. They pass over a file above 65000 bytes, and keep what
+// they showed when a file can't be read.
+namespace lorven {
+
+/// A viewer with one button for each kind of output of a model.
+class ModelOutputViewer : public ChildWindow {
+public:
+    void ClearText() { text_->clear(); }
+
+protected:
+    struct OutputKind {
+        const char* ButtonName;
+        const char* Caption;
+        const char* Filter;
+    };
+
+    ModelOutputViewer(Workbench& bench, QSize size, QLabel* heading,
+                      std::initializer_list<OutputKind> kinds);
+
+private:
+    void PickAndShow(const QString& filter);
+
+    Workbench& bench_;
+    QLineEdit* fileName_ = MakeTextBox("txtFile", "No File Selected");
+    QPlainTextEdit* text_ = MakeReportBox("txtOut");
+};
+
+class StripOutputViewer : public ModelOutputViewer {
+public:
+    static constexpr const char* kName = "frmOutText";
+
+    explicit StripOutputViewer(Workbench& bench);
+};
+
+class KzOutputViewer : public ModelOutputViewer {
+public:
+    static constexpr const char* kName = "frmOutput";
+
+    explicit KzOutputViewer(Workbench& bench);
+};
+
+/// Shows the reports and results of the analyses.
+class GeneralViewer : public ChildWindow {
+public:
+    static constexpr const char* kName = "frmGenViewer";
+
+    explicit GeneralViewer(Workbench& bench);
+
+    /// Shows the lines as those of the file at `path`.
+    void SetReport(const QString& path, const QStringList& lines);
+    void LockText() { text_->setReadOnly(true); }
+    /// Shows the button that sends the main window's GraphicalResultsRequested.
+    void OfferGraphs() { graphs_->show(); }
+
+private:
+    QLineEdit* path_ = MakeTextBox("txtFile");
+    QPlainTextEdit* text_ = MakeReportBox("txtOtpt");
+    QPushButton* graphs_;
+};
+
+namespace Misc1 {
+
+/// Shows the file in the general viewer, and notes it as LastViewedOutputFile. With an empty path
+/// it asks for a file with that extension.
+void ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath, const QString& extension);
+
+}  // namespace Misc1
+}  // namespace lorven

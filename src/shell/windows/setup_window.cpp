@@ -1,0 +1,89 @@
+#include "shell/windows/setup_window.h"
+
+#include "platform/os/paths.h"
+#include "project/numbers.h"
+#include "shell/windows/directory_picker.h"
+
+namespace lorven {
+namespace {
+
+struct UserField {
+    const char* Label;
+    const char* Name;
+    const char* Placeholder;
+    QString AppConfig::*Member;
+};
+
+constexpr auto kUserFields = std::to_array<UserField>({
+    {"User Name", "txtUserName", "Your Name", &AppConfig::RegUser},
+    {"User Affliation", "txtDum1", "Misc U", &AppConfig::Affliation},
+    {"User Address", "txtDum2", "Wherever, Iwork", &AppConfig::Address},
+    {"User e-mail Address", "txtDum3", "you@example.org", &AppConfig::Email},
+});
+
+}  // namespace
+
+SetupWindow::SetupWindow(Workbench& bench)
+    : ChildWindow(bench.Desk(), "lorven-w Initialization Information", TwipsSize(7000, 5000)),
+      bench_(bench) {
+    auto* grid = new QGridLayout;
+    for (const UserField& field : kUserFields) {
+        QLineEdit* box = MakeTextBox(field.Name, field.Placeholder);
+        boxes_.append({box, field.Member});
+        AddRow(grid, {MakeLabel(field.Label), box});
+    }
+    boxes_.append({projectDir_, &AppConfig::ProjDir});
+    AddRow(grid, {MakeLabel("Directory For Saving Project Files"), projectDir_,
+                  MakeButton("cmdSetDir", "Browse", [this] { Browse(); })});
+    associate_->setEnabled(false);
+
+    SetContents(Column({
+        Row({MakeLabel("Set Up lorven-w Configuration File", "Label1",
+                       {.PointSize = 12, .Italic = true}),
+             Stretch{}, MakeButton("cmdAccept", "Accept and Save", [this] { AcceptAndSave(); }),
+             MakeButton("cmdDismiss", "Close", [this] { Unload(); })}),
+        Stretch{},
+        grid,
+        Stretch{},
+        debug_,
+        associate_,
+    }));
+}
+
+void SetupWindow::Fill(const AppConfig& config) {
+    for (const auto& [box, member] : boxes_) {
+        box->setText(config.*member);
+    }
+    associate_->setChecked(WholeNumber(LeadingNumber(config.Associate)) == 1);
+}
+
+void SetupWindow::SetProjectDir(const QString& folder) {
+    projectDir_->setText(folder);
+}
+
+void SetupWindow::Browse() {
+    // The picker may outlive this window.
+    bench_.Show<DirectoryPicker>([&bench = bench_](const QString& folder) {
+        const bool wasLoaded = bench.Find<SetupWindow>() != nullptr;
+        auto& setup = bench.Show<SetupWindow>();
+        if (!wasLoaded) {
+            setup.Fill(bench.ConfigValues);
+        }
+        setup.SetProjectDir(folder);
+    });
+}
+
+void SetupWindow::AcceptAndSave() {
+    // The settings hold for this run even if the program folder turns out to be write-protected.
+    AppConfig& config = bench_.ConfigValues;
+    for (const auto& [box, member] : boxes_) {
+        config.*member = box->text();
+    }
+    config.Associate = associate_->isChecked() ? "1" : "0";
+    bench_.State.DebugMode = debug_->isChecked();
+
+    Misc1::WriteConfigFile(JoinPath(bench_.ProgramFolder(), kConfigFileName), config);
+    Unload();
+}
+
+}  // namespace lorven

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/windows/batch_runner.h"
+#include "platform/ui/child_window.h"
+#include "project/project_model.h"
+#include "workbench/configuration.h"
+#include "workbench/windows/main_window.h"
+#include "workbench/workbench_state.h"
+
+namespace lorven {
+
+/// Owns everything that lasts as long as the program, and is passed to whoever needs any of it.
+class Workbench : public QObject {
+    Q_OBJECT
+
+public:
+    /// The configuration and the help lie in `programFolder`.
+    Workbench(QString programFolder, Prompts& prompts);
+
+    AppConfig ConfigValues;
+    ProjectModel Model;
+    WorkbenchState State;
+
+    const QString& ProgramFolder() const { return programFolder_; }
+    const QString& ProjectDir() const { return ConfigValues.ProjDir; }
+    /// The path of a name that is relative to the project directory.
+    QString ProjectPath(const QString& name) const;
+
+    MainWindow& Main() { return mainWindow_; }
+    Desktop& Desk() const { return mainWindow_.Desk(); }
+    Prompts& Prompt() const { return Desk().Prompt(); }
+    BatchRunner& Batches() { return batches_; }
+
+    /// Joins a menu item to its handler, which may throw.
+    void OnMenu(const QString& name, std::function<void()> handler);
+    void EnableMenu(const QString& name, bool enabled = true);
+
+    /// The Desktop's functions, for a window whose constructor takes the workbench first.
+    template <class Window, class... Args>
+    Window& Show(Args&&... args) {
+        return Desk().Show<Window>(*this, std::forward<Args>(args)...);
+    }
+    template <class Window, class... Args>
+    Window& Load(Args&&... args) {
+        return Desk().Load<Window>(*this, std::forward<Args>(args)...);
+    }
+    template <class Window, class... Args>
+    Window& LoadHidden(Args&&... args) {
+        return Desk().LoadHidden<Window>(*this, std::forward<Args>(args)...);
+    }
+    template <class Window>
+    Window* Find() const {
+        return Desk().Find<Window>();
+    }
+    template <class Window>
+    void Hide() const {
+        Desk().Hide(Window::kName);
+    }
+    template <class Window>
+    void Unload() const {
+        Desk().Unload(Window::kName);
+    }
+
+signals:
+    /// Another analysis is about to be set up, and the windows of the previous one are to go.
+    void AnalysisEnded();
+
+private:
+    QString programFolder_;
+    MainWindow mainWindow_;
+    BatchRunner batches_{mainWindow_.Desk()};
+};
+
+}  // namespace lorven

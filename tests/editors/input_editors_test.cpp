@@ -1,0 +1,276 @@
+#include "analysis/windows/base_projects.h"
+#include "platform/os/files.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+struct Editor {
+    const char* EditButton;
+    const char* Window;
+    const char* File;
+    const char* SaveAndClose;
+    /// The boxes in the order in which the file holds their values.
+    QStringList Boxes;
+    /// How the file shows the values 1, 2, 3 and so on.
+    const char* Written;
+};
+
+const std::array kEditors = {
+    Editor{"cmdEditKW",
+           "frmEditikw",
+           "inputs/sample-wq.ikw",
+           "cmdSaveExitikw",
+           {"txtTitle", "txtfwidth", "txtn", "txtthetaw", "txtcr", "txtmaxiter", "txtnpol",
+            "txtielout", "txtkpg"},
+           "1\r\n 2\r\n 8   3   4   5   6   7   8   9\r\n"},
+    Editor{"cmdEditISO",
+           "frmEditiso",
+           "inputs/sample.iso",
+           "cmdSaveExitiso",
+           {"txtKs", "txtSav", "txtThetaS", "txtThetaI", "TxtSm", "txtSChk"},
+           "  1   2   3   4   5   6\r\n"},
+    Editor{"cmdEditIGR",
+           "frmEditigr",
+           "inputs/sample.igr",
+           "cmdSaveExitigr",
+           {"txtSS", "txtVN", "txtH", "txtVn2", "txtICO"},
+           " 1   2   3   4   5\r\n"},
+    Editor{"cmdEditISD",
+           "frmEditisd",
+           "inputs/sample.isd",
+           "cmdSaveExitisd",
+           {"txtNpart", "txtCoarse", "txtCI", "txtPOR", "txtDP", "txtSG"},
+           "   1   2   3   4     Npart, Coarse, Ci(g/cm3), Por\r\n   5   6 "},
+    Editor{"cmdEditIRN",
+           "frmEditIrn",
+           "inputs/sample.irn",
+           "cmdSaveExitirn",
+           {"txtRpeak"},
+           "   37  1       Nrain"},
+    Editor{"cmdEditIRO",
+           "frmEditiro",
+           "inputs/sample.iro",
+           "cmdSaveExitiro",
+           {"txtSwidth", "txtSlength", "txtBcropeak"},
+           "  1  2       Swidth(m), Slength(m)\r\n   121  3  "},
+    Editor{"cmdEditIWQ",
+           "frmEditIwqTalso",
+           "inputs/sample-wq.iwq",
+           "cmdSaveExitiwq",
+           {"txtKOCPest", "txtOCPest", "txtClayPest"},
+           "1       1      2      ; Kd proc.:0= Kd(L/Kg); 1=Koc (Koc L/Kg),%OC)\r\n 3 "},
+};
+
+class InputEditors : public WindowTest {
+protected:
+    InputEditors() {
+        folder.AddSample();
+        OpenPrj("sample-wq.prj");
+    }
+
+    WindowDriver Project() const { return Window("frmEditPrj"); }
+    WindowDriver Edit(const QString& button, const QString& window) const {
+        Project().Click(button);
+        return Window(window);
+    }
+};
+
+TEST_F(InputEditors, SavingUnchangedKeepsTheFileAndEachBoxReachesItsPlace) {
+    for (const Editor& editor : kEditors) {
+        SCOPED_TRACE(editor.Window);
+        const QByteArray before = folder.Read(editor.File);
+        Edit(editor.EditButton, editor.Window).Click(editor.SaveAndClose);
+        EXPECT_FALSE(IsShown(editor.Window));
+        EXPECT_EQ(folder.Read(editor.File), before);
+
+        const WindowDriver window = Edit(editor.EditButton, editor.Window);
+        for (int i = 0; i < editor.Boxes.size(); ++i) {
+            window.Type(editor.Boxes[i], QString::number(i + 1));
+        }
+        window.Click(editor.SaveAndClose);
+        EXPECT_THAT(folder.Read(editor.File), HasText(editor.Written));
+    }
+}
+
+TEST_F(InputEditors, AFailedSaveNamesTheFileAndLeavesItWholeAndTheWindowOpen) {
+    for (const Editor& editor : kEditors) {
+        SCOPED_TRACE(editor.Window);
+        const QByteArray before = folder.Read(editor.File);
+        const WindowDriver window = Edit(editor.EditButton, editor.Window);
+        const FullDisk full;
+        prompts.ExpectMessage(editor.File);
+        window.Click(editor.SaveAndClose);
+        EXPECT_TRUE(IsShown(editor.Window));
+        EXPECT_EQ(folder.Read(editor.File), before);
+    }
+}
+
+TEST_F(InputEditors, AnotherNameBecomesTheProjectsAndAMissingFileBecomesUntitled) {
+    const WindowDriver grass = Edit("cmdEditIGR", "frmEditigr");
+    grass.Type("txtIGRFile", "inputs\\dense.igr");
+    grass.Type("txtICO", "40000");
+    prompts.ExpectMessage("ICO");
+    grass.Click("cmdSaveigr");
+    grass.Type("txtICO", "2.5");
+    // Where the last file dialog has left the current folder is no part of the name.
+    SetCurrentFolder(folder.Path("output"));
+    grass.Click("cmdSaveigr");
+    EXPECT_THAT(folder.Read("inputs/dense.igr"), HasText(".03   2\r\n"));
+    EXPECT_EQ(Project().Text("txtBufferPropFile"), "inputs\\dense.igr");
+
+    folder.Write("inputs/dense.igr", "");
+    prompts.ExpectMessage("OpenFileIgr: Filename:" + folder.Path("inputs/dense.igr") +
+                          " does not exist - Try again");
+    Project().Click("cmdEditIGR");
+    EXPECT_EQ(Project().Text("txtBufferPropFile"), "inputs\\Untitled.igr");
+}
+
+TEST_F(InputEditors, AConductivityTypedInCentimetresPerHourReachesTheFile) {
+    const WindowDriver soil = Edit("cmdEditISO", "frmEditiso");
+    EXPECT_EQ(soil.Text("txtKsCMpH"), " 4.32");
+    soil.Type("txtKsCMpH", "4.788");
+    soil.Click("cmdSaveiso");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("  1.33E-05   .17"));
+    EXPECT_EQ(soil.Text("txtKsCMpH"), "4.788");
+}
+
+TEST_F(InputEditors, SaveAndCloseRefusesASedimentThatContradictsItself) {
+    const struct {
+        const char* Coarse;
+        const char* Diameter;
+        const char* Message;
+    } cases[] = {
+        {".6", ".002", "WARNING: For COARSE > 0.5, DP must be > 0.0037."},
+        {".4", ".005", "For COARSE < 0.5, DP must be < 0.0037."},
+        {".5", ".005", nullptr},
+        {".9", ".0037", nullptr},
+    };
+    for (const auto& [coarse, diameter, message] : cases) {
+        const QByteArray before = folder.Read("inputs/sample.isd");
+        const WindowDriver sediment = Edit("cmdEditISD", "frmEditisd");
+        sediment.Type("txtCoarse", coarse);
+        sediment.Type("txtDP", diameter);
+        if (message) {
+            prompts.ExpectMessage(message);
+        }
+        sediment.Click("cmdSaveExitisd");
+        EXPECT_EQ(folder.Read("inputs/sample.isd") == before, message != nullptr) << coarse;
+    }
+}
+
+TEST_F(InputEditors, DirectInputEmptiesTheOtherMethodAndEitherSaveWritesTheFile) {
+    const WindowDriver quality = Edit("cmdEditIWQ", "frmEditIwqTalso");
+    quality.Click("chkDistCoef");
+    EXPECT_EQ(quality.Text("txtKOCPest"), "");
+    quality.Type("txtKdPest", "2.5");
+    quality.Click("cmdSaveikw");
+    EXPECT_THAT(folder.Read("inputs/sample-wq.iwq"), HasText("\r\n0       2.5      ;"));
+}
+
+TEST_F(InputEditors, TheFirstWaterQualityFileOfAProjectIsTheOneThatItRuns) {
+    OpenPrj("sample.prj");
+    Project().Click("chkWQ");
+    prompts.ExpectMessage("sample.iwq does not exist");
+    Edit("cmdEditIWQ", "frmEditIwqTalso").Click("cmdSaveExitiwq");
+    EXPECT_TRUE(folder.Has("inputs/sample.iwq"));
+    EXPECT_EQ(Project().Text("txtIwq"), "inputs\\sample.iwq");
+    EXPECT_EQ(Project().Text("txtOwq"), "output\\sample.owq");
+}
+
+TEST_F(InputEditors, ACellPastedWithItsLineEndAddsNoLineToTheFile) {
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Type("txtTitle", "North\nstrip\r\n");
+    flow.Click("cmdSaveikw");
+    EXPECT_TRUE(folder.Read("inputs/sample-wq.ikw").startsWith("North strip  \r\n 50\r\n"));
+}
+
+TEST_F(InputEditors, AStripIsNeverSavedOverAnotherFileOrWithAnotherFilesSegments) {
+    const QByteArray before = folder.Read("inputs/sample-wq.ikw");
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Type("txtIKWFile", "inputs\\steep.ikw");
+    flow.Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "8, .2, .15");
+    Window("frmEditSegProp").Click("cmdDone");
+    flow.Click("cmdSaveikw");
+    EXPECT_EQ(folder.Read("inputs/sample-wq.ikw"), before);
+    EXPECT_TRUE(folder.Has("inputs/steep.ikw"));
+
+    Project().Type("txtOverLandFile", "inputs\\sample.ikw");
+    ExecRun::LoadBaseLorvenInputs(bench);
+    EXPECT_FALSE(IsShown("frmEditikw"));
+}
+
+TEST_F(InputEditors, AChangedLengthWarnsAndTheEditedSegmentsAreSaved) {
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Type("txtvl", "12");
+    prompts.ExpectMessage("Warning: You changed the buffer length");
+    flow.Type("txtfwidth", "50");
+
+    const WindowDriver segments = Window("frmEditSegProp");
+    segments.Type("txtSegProp", "5, .2, .01\n12 .3 .02");
+    prompts.ExpectMessage("2");
+    segments.Click("cmdDone");
+    segments.Type("txtSegProp", "5, .2, .01\n12, .3, .02");
+    segments.Click("cmdDone");
+
+    // Without the project editor's tick, the file keeps its water-quality flag.
+    bench.Desk().Unload("frmEditPrj");
+    flow.Click("cmdSaveikw");
+    EXPECT_THAT(folder.Read("inputs/sample-wq.ikw"),
+                HasText(" 2\r\n 5   .2   .01\r\n 12   .3   .02\r\n 1\r\n"));
+}
+
+TEST_F(InputEditors, SegmentsSavedAsUntitledSurviveTheProjectsSaveButNotANewProject) {
+    Menu("mnuNew");
+    const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
+    flow.Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "9, .25, .07");
+    Window("frmEditSegProp").Click("cmdDone");
+    flow.Click("cmdSaveExitikw");
+    Project().Click("cmdSavePRJ");
+    EXPECT_THAT(folder.Read("inputs/Untitled.ikw"), HasText(" 1\r\n 9   .25   .07\r\n"));
+
+    Menu("mnuNew");
+    Edit("cmdEditKW", "frmEditikw");
+    EXPECT_EQ(Window("frmEditSegProp").Text("txtSegProp").count('\n'), 14);
+}
+
+TEST_F(InputEditors, AnUntitledSeriesOffersAnExistingFileAndTellsOfMissingRows) {
+    Menu("mnuNew");
+    prompts.CancelFile();
+    prompts.ExpectMessage("OpenFileIrn: Bad filename");
+    Project().Click("cmdEditIRN");
+
+    prompts.ChooseFile(folder.Write("inputs/short.irn", "3 .5\n0 0,25\n60 .5\n"));
+    prompts.ExpectMessage("short.irn");
+    const WindowDriver rain = Edit("cmdEditIRN", "frmEditIrn");
+    EXPECT_EQ(rain.Text("txtHyet"), " 0,  .25\n 60,  .5\n");
+    EXPECT_EQ(Project().Text("txtHyetFile"), "inputs\\short.irn");
+}
+
+TEST_F(InputEditors, TheSourceAreaInputIsEditedWithKeysAndMouse) {
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    const WindowDriver input = Window("frmEditKZ");
+    EXPECT_FALSE(bench.State.KzInputDirty);
+    input.Choose("CmbStrmTyp", "I ");
+    EXPECT_TRUE(bench.State.KzInputDirty);
+    input.Choose("cmbSoilType", "Sand");
+    input.Click("OptGleams");
+
+    prompts.ExpectMessage("Soil Erodibility: Ranges from 0.01-0.07");
+    int value = 0;
+    for (const char* box : {"TextRainfall", "TextCN", "TextArea", "TextD", "TextLength",
+                            "TextSlope", "TextK", "TextC", "TextP", "txtDp", "txtOM"}) {
+        input.Type(box, QString::number(++value));
+    }
+    input.Click("CmdSaveClose");
+    EXPECT_FALSE(IsShown("frmEditKZ"));
+    EXPECT_EQ(folder.Read("inputs/sample.inp").simplified(),
+              "1 2 3 1 4 5 6 'P,CN,A,storm type,D,L,Y 'Note: Storm type I,IA,II,III (j=1,4) "
+              "Sand 'Soil Type 7 8 9 10 'K, C, P, Dp 2 'IREOTY 11 'Soil Org Matter");
+}
+
+}  // namespace
+}  // namespace lorven::test

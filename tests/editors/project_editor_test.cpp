@@ -1,0 +1,211 @@
+#include <QFileInfo>
+
+#include "editors/windows/project_commands.h"
+#include "platform/os/files.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+class Projects : public WindowTest {
+protected:
+    Projects() { folder.AddSample(); }
+
+    WindowDriver Editor() const { return Window("frmEditPrj"); }
+    WindowDriver KzEditor() const { return Window("frmEditKZPrj"); }
+    QByteArray WaterQualityFlag(const QString& ikw) const {
+        const QList<QByteArray> lines = folder.Read(ikw).split('\n');
+        return lines.value(lines.size() - 9).trimmed();
+    }
+};
+
+TEST_F(Projects, ANewProjectIsNamedAndSaved) {
+    Menu("mnuNew");
+    EXPECT_FALSE(IsMenuEnabled("mnuExecCurrentProj"));
+    Editor().Type("txtProjName", "a.b.prj");
+    Editor().Click("cmdSavePRJ");
+
+    EXPECT_EQ(Editor().Caption(), "lorv Project: a.b.prj");
+    EXPECT_EQ(
+        folder.Read("a.b.prj"),
+        CrLf({"ikw=inputs\\Untitled.ikw", "iso=inputs\\Untitled.iso", "igr=inputs\\Untitled.igr",
+              "isd=inputs\\Untitled.isd", "irn=inputs\\Untitled.irn", "iro=inputs\\Untitled.iro",
+              "og1=output\\a.og1", "og2=output\\a.og2", "ohy=output\\a.ohy", "osm=output\\a.osm",
+              "osp=output\\a.osp", "", ""}));
+    EXPECT_THAT(folder.Read("inputs/Untitled.ikw"), HasText(" 8.6548   .4   .03\r\n"));
+
+    bench.Desk().Find("frmEditPrj")->close();
+    EXPECT_FALSE(IsMenuEnabled("mnuSaveAs"));
+}
+
+TEST_F(Projects, SaveAsKeepsWaterQualityAndWithoutItWritesElevenLines) {
+    OpenPrj("sample-wq.prj");
+    prompts.ChooseFile(folder.Path("with.prj"));
+    Menu("mnuSaveAs");
+    EXPECT_EQ(folder.Read("with.prj"), folder.Read("sample-wq.prj").replace("\r\n", "  \r\n"));
+    EXPECT_EQ(bench.Main().windowTitle(), "Lorven Windows Editor - " + folder.Path("with.prj"));
+
+    Editor().Click("chkWQ");
+    prompts.ChooseFile(folder.Path("without.prj"));
+    Menu("mnuSaveAs");
+    EXPECT_EQ(folder.Read("without.prj").count('\n'), 11);
+}
+
+TEST_F(Projects, AFailedOrCancelledOpenLeavesTheEditorAsItWas) {
+    OpenPrj("sample.prj");
+    OpenLis("sample.lis");
+    Editor().Click("chkWQ");
+
+    prompts.CancelFile();
+    Menu("mnuOpen");
+    prompts.ExpectMessage("OpenFilePrj: Can't open file: gone.prj");
+    OpenPrj("gone.prj");
+    prompts.ExpectMessage("OpenFilePrj: Can't open file: gone.lis");
+    OpenLis("gone.lis");
+    EXPECT_EQ(Editor().Caption(), "lorv Project: sample.prj");
+    EXPECT_EQ(KzEditor().Text("txtKZProjName"), "sample.lis");
+
+    prompts.ExpectMessage("FileOpenProc: Error: Pick a project file: *.prj");
+    OpenPrj("my.sample.prj");
+    EXPECT_EQ(Editor().Text("txtProjName"), "sample.prj");
+    EXPECT_TRUE(Editor().IsChecked("chkWQ"));
+}
+
+TEST_F(Projects, AReopenTakesBothProjectsAndAFailedOneEndsTheRequest) {
+    OpenLis("sample.lis");
+    OpenPrj("sample.prj");
+    bench.State.ReopenRequested = true;
+    EXPECT_EQ(fileio::OpenKzProjectProc(bench), ProjectPickFlag::Opened);
+    EXPECT_EQ(fileio::FileOpenProc(bench), ProjectPickFlag::Opened);
+    EXPECT_FALSE(bench.State.ReopenRequested);
+
+    RemoveFile(folder.Path("sample.lis"));
+    RemoveFile(folder.Path("sample.prj"));
+    for (const auto reopen : {fileio::OpenKzProjectProc, fileio::FileOpenProc}) {
+        bench.State.ReopenRequested = true;
+        prompts.ExpectMessage("Can't open file: sample.");
+        EXPECT_EQ(reopen(bench), ProjectPickFlag::Refused);
+        EXPECT_FALSE(bench.State.ReopenRequested);
+    }
+}
+
+TEST_F(Projects, TheOverlandFlowFlagDecidesOnWaterQualityAndFollowsTheTick) {
+    OpenPrj("sample-wq.prj");
+    EXPECT_EQ(Editor().Text("txtIwq"), "inputs\\sample-wq.iwq  ");
+    EXPECT_TRUE(Editor().IsShown("cmdEditIWQ"));
+    OpenPrj("sample.prj");
+    EXPECT_FALSE(Editor().IsShown("cmdEditIWQ"));
+
+    Editor().Click("chkWQ");
+    EXPECT_EQ(Editor().Text("txtIwq"), "inputs\\sample.iwq");
+    Editor().Click("cmdSavePRJ");
+    EXPECT_EQ(WaterQualityFlag("inputs/sample.ikw"), "1");
+    EXPECT_THAT(folder.Read("sample.prj"), HasText("owq=output\\sample.owq\r\n"));
+
+    Editor().Type("cboWQList", "none of them");
+    prompts.ExpectMessage("You must select an option");
+    Editor().Click("cmdSelectOK");
+    Editor().Choose("cboWQList", "2 Kelva");
+    Editor().Click("cmdSelectOK");
+    prompts.ExpectMessage("This option is under contruction");
+    Editor().Click("cmdEditIWQ");
+}
+
+TEST_F(Projects, BrowseMakesOnlyNamesInsideTheProjectDirectoryRelative) {
+    OpenPrj("sample.prj");
+    prompts.ChooseFile(folder.Path("inputs/b.iso"));
+    Editor().Click("cmdBrowseISO");
+    EXPECT_EQ(prompts.LastRequest().Filter, "(File Type: *.iso) | *.iso");
+    EXPECT_EQ(Editor().Text("txtSoilPropFile"), "inputs\\b.iso");
+
+    folder.Write("../" + QFileInfo(folder.Path()).fileName() + "2/b.iso", ".001 2 3 4 5 6\r\n");
+    prompts.ChooseFile(folder.Path() + "2/b.iso");
+    prompts.ExpectMessage("All input files should be in the inputs subdirectory");
+    Editor().Click("cmdBrowseISO");
+    Editor().Click("cmdEditISO");
+    EXPECT_EQ(Window("frmEditiso").Text("txtKs"), " .001");
+}
+
+TEST_F(Projects, RunStopsAtAnUnreadableOverlandFlowFile) {
+    OpenPrj("sample.prj");
+    folder.Write("inputs/sample.ikw", "title\r\n 5\r\n");
+    prompts.ExpectMessage("OpenFileIkw: Can't open file: ");
+    Editor().Click("cmdRunProj");
+    EXPECT_FALSE(folder.Has("tempbat.bat"));
+    EXPECT_FALSE(folder.Has("inputs/Untitled.ikw"));
+}
+
+TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
+    OpenPrj("sample.prj");
+    OpenLis("sample.lis");
+    const auto files = [this] {
+        return folder.Read("sample.prj") + folder.Read("sample.lis") +
+               folder.Read("inputs/sample.ikw");
+    };
+    const QByteArray before = files();
+    const FullDisk full;
+    prompts.ExpectMessage("sample.ikw");
+    prompts.ExpectMessage("SaveFilePrj: Can't open file: " + folder.Path("sample.prj"));
+    Editor().Click("cmdSavePRJ");
+    prompts.ExpectMessage("SaveFilePrj: Can't open file: " + folder.Path("sample.lis"));
+    KzEditor().Click("cmdPrjSave");
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(bench.State.KzProjectDirty);
+}
+
+TEST_F(Projects, ASourceAreaProjectIsNamedSavedAndChangedWithTheMouse) {
+    Menu("mnuNewKZProj");
+    EXPECT_FALSE(IsShown("frmEditKZ"));
+    KzEditor().Type("txtKZProjName", "field.lis");
+    KzEditor().Click("cmdPrjSave");
+    EXPECT_EQ(folder.Read("field.lis"),
+              CrLf({"inp=inputs\\Untitled.inp", "iro=inputs\\field.iro", "irn=inputs\\field.irn",
+                    "isd=inputs\\field.isd", "out=output\\field.out", "hyt=output\\field.hyt"}));
+    EXPECT_FALSE(bench.State.KzProjectDirty);
+
+    prompts.ChooseFile(folder.Path("inputs/sample.inp"));
+    KzEditor().Click("cmdBrowseInp");
+    EXPECT_EQ(Window("frmEditKZ").Text("TextCN"), " 80");
+    EXPECT_TRUE(bench.State.KzProjectDirty);
+
+    prompts.ChooseFile(folder.Path("copy.lis"));
+    Menu("mnuSaveKZprj");
+    EXPECT_THAT(folder.Read("copy.lis"), HasText("inp=inputs\\sample.inp\r\n"));
+}
+
+TEST_F(Projects, OpeningAnotherSourceAreaProjectPutsAwayThePreviousInput) {
+    OpenLis("sample.lis");
+    KzEditor().Click("cmdOpenKZProj");
+    OpenLis("sample.lis");
+    EXPECT_TRUE(IsShown("frmEditKZ"));
+    folder.Write("other.lis", "inp=inputs\\other.inp\r\n");
+    OpenLis("other.lis");
+    EXPECT_FALSE(IsShown("frmEditKZ"));
+}
+
+TEST_F(Projects, ViewersShowFilesUpToTheLimitAndOtherwiseKeepTheirText) {
+    Menu("mnuOutView");
+    const WindowDriver viewer = Window("frmOutText");
+    prompts.ChooseFile(folder.Write("output/a.osp", "<b>\r\n" + QByteArray(64995, 'x')));
+    viewer.Click("cmdViewSum");
+    EXPECT_EQ(viewer.Text("txtOut"), "<b>\n" + QString(64995, 'x') + '\n');
+
+    prompts.ChooseFile(folder.Write("output/b.og1", QByteArray(65001, 'y')));
+    viewer.Click("cmdOg1Out");
+    prompts.ChooseFile(folder.Path("output/gone.owq"));
+    prompts.ExpectMessage("gone.owq");
+    viewer.Click("cmdWQ");
+    EXPECT_EQ(viewer.Text("txtOut").left(3), "<b>");
+
+    Menu("mnuOutView");
+    EXPECT_EQ(viewer.Text("txtOut"), "");
+    EXPECT_EQ(viewer.Text("txtFile"), "a.osp");
+
+    Menu("mnuKZOutViewer");
+    prompts.ChooseFile(folder.Write("output/a.hyt", "rain"));
+    Window("frmOutput").Click("cmdViewHyt");
+    EXPECT_EQ(Window("frmOutput").Text("txtOut"), "rain\n");
+}
+
+}  // namespace
+}  // namespace lorven::test

@@ -1,0 +1,186 @@
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "platform/os/files.h"
+#include "shell/system_info.h"
+#include "support/window_fixture.h"
+
+namespace lorven::test {
+namespace {
+
+TEST(Configuration, TakesLinesAsPeopleWriteThem) {
+    const struct {
+        const char* Line;
+        AppConfig Expected;
+    } cases[] = {
+        {"  projdir = C:\\Work ", {.ProjDir = "C:\\Work "}},
+        {"        projdir=a", {.ProjDir = "a"}},
+        {"         projdir=a", {}},
+        {"PROJDIR=a", {}},
+        {"projdir", {.ProjDir = "projdir"}},
+        {"email=myaddress", {.Email = "myaddress"}},
+        {"reguser=a\nreguser=b=c", {.RegUser = "b=c"}},
+    };
+    const TestFolder folder;
+    for (const auto& [line, expected] : cases) {
+        EXPECT_TRUE(Misc1::ReadConfigFile(folder.Write("a.cfg", line)) == expected) << line;
+    }
+}
+
+TEST(SystemInfo, StartsTheToolOfTheSecondPlaceOrSaysThatThereIsNone) {
+    const TestFolder folder;
+    const auto secondPlace = [&](RegistryRoot, const QString&, const QString& value) {
+        return value == "MSINFO" ? std::optional(folder.Path()) : std::nullopt;
+    };
+    EXPECT_EQ(ErrorOf([&] { StartSysInfo(secondPlace); }),
+              "System Information Is Unavailable At This Time");
+
+    folder.WriteScript("MSINFO32.EXE", "touch \"$0.ran\"");
+    StartSysInfo(secondPlace);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folder.Has("MSINFO32.EXE.ran"); }, 60000));
+}
+
+class StartUp : public testing::Test {
+protected:
+    WindowDriver Window(const QString& name) {
+        return WindowDriver(*program.Bench().Desk().Find(name));
+    }
+    bool IsLoaded(const QString& name) { return program.Bench().Desk().Find(name) != nullptr; }
+
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Program program{folder.Path(), prompts};
+};
+
+TEST_F(StartUp, AsksForAMissingConfigurationAndKeepsAskingUntilItIsSaved) {
+    program.Start();
+    EXPECT_EQ(program.Bench().Main().windowTitle(), "Lorven Windows Editor (v 1. 0. 0)");
+    const WindowDriver setup = Window("frmSetIni");
+    EXPECT_EQ(setup.Text("txtProjDir"), folder.Path());
+    setup.Type("txtUserName", "Ann");
+    setup.Type("txtDum3", "");
+    setup.Type("txtProjDir", "/data/strips");
+    setup.Click("chkDebugOpt");
+    {
+        const FullDisk full;
+        prompts.ExpectMessage("lorven-w.cfg");
+        setup.Click("cmdAccept");
+    }
+    setup.Click("cmdAccept");
+
+    EXPECT_FALSE(IsLoaded("frmSetIni"));
+    EXPECT_TRUE(program.Bench().State.DebugMode);
+    EXPECT_EQ(folder.Read("lorven-w.cfg"),
+              CrLf({"projdir=/data/strips", "reguser=Ann", "affliation=Misc U",
+                    "address=Wherever, Iwork", "email=", "associate=0"}));
+}
+
+TEST_F(StartUp, WarnsOfAnEmptyInstallationAndDropsTheSplashByItself) {
+    folder.Write("lorven-w.cfg", "projdir=No Install\r\n");
+    prompts.ExpectMessage("No valid initial information found");
+    program.Start();
+    EXPECT_FALSE(IsLoaded("frmSetIni"));
+    EXPECT_EQ(Window("frmSplash").Text("lblVersion"), "Version 1.0.0");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !IsLoaded("frmSplash"); }, 60000));
+}
+
+TEST_F(StartUp, OpensThePathOnTheCommandLineAndNotItsNamesakeInTheCurrentFolder) {
+    Misc1::WriteConfigFile(folder.Path("lorven-w.cfg"), {.ProjDir = folder.Path()});
+    folder.Write("a.prj", "ikw=wrong.ikw\r\n");
+    SetCurrentFolder(folder.Path());
+    program.Start({folder.Write("other folder/a.prj", "ikw=right.ikw\r\n")});
+    EXPECT_EQ(Window("frmEditPrj").Caption(), "lorv Project: a.prj");
+    EXPECT_EQ(Window("frmEditPrj").Text("txtOverLandFile"), "right.ikw  ");
+
+    QTest::keyClick(program.Bench().Desk().Find("frmSplash"), 'x');
+    EXPECT_FALSE(IsLoaded("frmSplash"));
+}
+
+using Shell = WindowTest;
+
+TEST_F(Shell, OptionsShowTheConfigurationAndTakeAPickedFolder) {
+    bench.State.DebugMode = true;
+    SetCurrentFolder(folder.Path("inputs"));
+    Menu("mnuChgIni");
+    const WindowDriver setup = Window("frmSetIni");
+    EXPECT_EQ(setup.Text("txtProjDir"), folder.Path());
+    setup.Click("cmdSetDir");
+    Window("frmSetDir").Click("cmdOK");
+    EXPECT_EQ(bench.ProjectDir(), folder.Path());
+    setup.Click("cmdAccept");
+    EXPECT_EQ(bench.ProjectDir(), folder.Path("inputs"));
+    EXPECT_FALSE(bench.State.DebugMode);
+}
+
+TEST_F(Shell, WindowMenuListsTheVisibleWindowsAndAboutClosesOnEscape) {
+    Menu("mnuNewKZProj");
+    Menu("mnuAbout");
+    QMenu* menu = QMenu::menuInAction(&bench.Main().Action("mnuWindow"));
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(bench.Desk().currentSubWindow()->objectName(), "frmEditKZPrj");
+
+    prompts.ExpectMessage("System Information Is Unavailable");
+    Window("frmAbout").Click("cmdSysInfo");
+    QTest::keyClick(&Window("frmAbout").Control("cmdOK"), Qt::Key_Escape);
+    EXPECT_FALSE(IsLoaded("frmAbout"));
+}
+
+TEST_F(Shell, EndsWithoutACrashWhileSeveralWindowsAreMaximized) {
+    for (const char* item : {"mnuNew", "mnuOpenExec", "mnuNewKZProj"}) {
+        Menu(item);
+    }
+    for (const char* name : {"frmEditPrj", "frmEditKZPrj", "frmExec"}) {
+        bench.Desk().Find(name)->showMaximized();
+    }
+    EXPECT_TRUE(bench.Main().close());
+}
+
+TEST_F(Shell, GlobalAnalysesStartTheirProgramOrNameIt) {
+    prompts.ExpectMessage(folder.Path("Quorvane.exe"));
+    Menu("mnuGlobalSen");
+    folder.WriteScript("Quorvane.exe", "touch started");
+    Menu("mnuGlobalUnc");
+    EXPECT_TRUE(WaitUntil([this] { return folder.Has("started"); }));
+}
+
+TEST_F(Shell, EveryHelpContextHasItsOwnTopic) {
+    QSet<QString> topics;
+    for (const int context : {1, 3, 4, 5, 6, 7, 8, 9, 20, 21, 33, 34, 35, 40, 50}) {
+        EXPECT_EQ(ErrorOf([&] { bench.Desk().ShowHelp(context); }), "");
+        topics << bench.Desk().findChild<QTextBrowser*>("help")->toPlainText();
+    }
+    EXPECT_EQ(topics.size(), 15);
+
+    RemoveFile(programFolder.Path("lorven-w.hlp"));
+    prompts.ExpectMessage("lorven-w.hlp");
+    Menu("mnuHelpUsing");
+}
+
+TEST(RealProgram, RunsTheSampleAndExitsUnderARealDisplay) {
+    const TestFolder folder;
+    folder.AddSample();
+    QFile::copy(BuiltFile("lorven-w"), folder.Path("lorven-w"));
+    Misc1::WriteConfigFile(folder.Path("lorven-w.cfg"), {.ProjDir = folder.Path()});
+    const QString script = folder.WriteScript("user", R"(
+        QT_QPA_PLATFORM=xcb ./lorven-w sample.prj &
+        window=$(xdotool search --sync --onlyvisible --name 'Lorven Windows Editor')
+        press() { xdotool windowfocus --sync "$window" sleep 0.3 key --delay 200 "$@"; }
+        until [ -s output/sample.osp ]; do press Escape Escape alt+v e Return sleep 1; done
+        while kill -0 $! 2>/dev/null; do press alt+f e sleep 1 2>/dev/null; done
+        wait $!)");
+
+    QProcess user;
+    user.setWorkingDirectory(folder.Path());
+    user.setProcessChannelMode(QProcess::ForwardedChannels);
+    user.start("xvfb-run", {"--auto-servernum", "timeout", "90", script});
+    ASSERT_TRUE(user.waitForFinished(120000));
+    EXPECT_EQ(user.exitCode(), 0);
+    EXPECT_THAT(folder.Read("output/sample.osp"), HasText("Summary of Buffer"));
+}
+
+}  // namespace
+}  // namespace lorven::test
