@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTimer>
 #include <random>
 
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "program.h"
+#include "support/rival_projects.h"
 #include "support/test_folder.h"
 
 namespace lorven::test {
@@ -43,6 +45,18 @@ const QStringList kTexts = {"",
                             "inputs\\Untitled.iso",
                             "gone\\a.txt"};
 
+enum class Manner {
+    Reckless,  ///< Types anything anywhere, picks any file and answers at random.
+    Careful,   ///< Opens, saves, runs and closes. Never types or browses, and always answers No.
+};
+
+const QStringList kCarefulMenuItems = {"mnuNew",          "mnuOpen",      "mnuOpen",
+                                       "mnuOpen",         "mnuSaveAs",    "mnuExecCurrentProj",
+                                       "mnuOpenExec",     "mnuNewKZProj", "mnuOpenKZProj",
+                                       "mnuOpenKZProj",   "mnuSaveKZprj", "mnuKZExecCurrent",
+                                       "mnuSetVFSDesign", "mnuSensParam", "mnuUncertlorv",
+                                       "mnuInvFlow"};
+
 class Dice {
 public:
     explicit Dice(unsigned seed) : random_(seed) {}
@@ -61,11 +75,16 @@ private:
 /// Mostly picks a file that the dialog offers; otherwise any other, a missing one, or cancels.
 class RandomPrompts : public Prompts {
 public:
-    RandomPrompts(const TestFolder& folder, Dice& dice) : folder_(folder), dice_(dice) {}
+    RandomPrompts(const TestFolder& folder, Dice& dice, Manner manner)
+        : folder_(folder), dice_(dice), manner_(manner) {}
 
     int Count = 0;
 
 protected:
+    bool AskToReplace(const QString& /*path*/) override {
+        return manner_ == Manner::Reckless && dice_.OneIn(2);
+    }
+
     void ShowMessage(const QString& text, MessageIcon /*icon*/, const QString& /*title*/) override {
         EXPECT_NE(++Count, kMostPromptsInOneStep) << "Endless messages: " << text.toStdString();
     }
@@ -75,27 +94,51 @@ protected:
         if (++Count >= kMostPromptsInOneStep || dice_.OneIn(8)) {
             return std::nullopt;
         }
+        const QString pattern = request.Filter.section('|', 1, 1).trimmed();
+        if (manner_ == Manner::Careful) {
+            return ChooseCarefully(kind, pattern);
+        }
         if (dice_.OneIn(16)) {
             return QStringList{dice_.OneIn(2) ? folder_.Path("gone/a.prj") : QString()};
         }
-        const QString pattern = request.Filter.section('|', 1, 1).trimmed();
         if (kind == FileDialog::Save) {
             const QString place = request.Folder.endsWith("output") ? "output/saved" : "saved";
             return QStringList{folder_.Path(place + pattern.mid(1))};
         }
-        QStringList paths;
-        QDirIterator files(folder_.Path(), {dice_.OneIn(12) ? "*.*" : pattern},
-                           QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            paths << files.next();
-        }
-        paths.sort();
+        const QStringList paths = FilesLike(dice_.OneIn(12) ? "*.*" : pattern);
         return kind == FileDialog::Open ? QStringList{dice_.Pick(paths)} : paths;
     }
 
 private:
+    /// Projects only. One is saved into a folder of its own, mostly under another project's name.
+    std::optional<QStringList> ChooseCarefully(FileDialog kind, const QString& pattern) {
+        if (pattern != "*.prj" && pattern != "*.lis") {
+            return std::nullopt;
+        }
+        const QString path = dice_.Pick(FilesLike(pattern));
+        if (kind != FileDialog::Save) {
+            return QStringList{path};
+        }
+        const QString backup = folder_.Path(QString("backup%1/").arg(++backups_));
+        QDir().mkpath(backup);
+        return QStringList{backup + BareFileName(path)};
+    }
+
+    QStringList FilesLike(const QString& pattern) const {
+        QStringList paths;
+        QDirIterator files(folder_.Path(), {pattern}, QDir::Files | QDir::NoSymLinks,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            paths << files.next();
+        }
+        paths.sort();
+        return paths;
+    }
+
     const TestFolder& folder_;
     Dice& dice_;
+    Manner manner_;
+    int backups_ = 0;
 };
 
 void ExpectNothingClipped(const ChildWindow& window) {
@@ -115,8 +158,15 @@ void ExpectNothingClipped(const ChildWindow& window) {
 
 class Monkey {
 public:
-    Monkey(unsigned seed, int steps) : dice_(seed), stepsLeft_(steps) {
-        folder_.AddSample();
+    Monkey(unsigned seed, int steps, Manner manner)
+        : dice_(seed), stepsLeft_(steps), manner_(manner) {
+        if (manner == Manner::Careful) {
+            rivals_.emplace(folder_);
+            // A 0 that is saved for it reads back as this, which to the model is the same.
+            bench_.Model.Source.ParticleDiameter = kModelChooses;
+        } else {
+            folder_.AddSample();
+        }
         Misc1::WriteConfigFile(folder_.Path(kConfigFileName), {.ProjDir = folder_.Path()});
         folder_.Write(kHelpFileName, ReadFile(BuiltFile(kHelpFileName)));
         SetCurrentFolder(folder_.Path());
@@ -134,7 +184,11 @@ private:
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             dialog->close();
         }
-        if (stepsLeft_-- == 0) {
+        if (rivals_) {
+            EXPECT_THAT(rivals_->ChangedFiles(), testing::IsEmpty())
+                << "after" << trail_.toStdString();
+        }
+        if (stepsLeft_-- == 0 || testing::Test::HasFailure()) {
             bench_.Main().close();
             loop_.quit();
             return;
@@ -142,12 +196,14 @@ private:
         QTimer::singleShot(1, &loop_, [this] { Step(); });
         prompts_.Count = 0;
         // Whatever was typed into the options, files are written into the test's folder only.
-        bench_.ConfigValues.ProjDir = folder_.Path();
+        inOtherDirectory_ ^= rivals_ && dice_.OneIn(inOtherDirectory_ ? 15 : 60);
+        bench_.ConfigValues.ProjDir =
+            folder_.Path(inOtherDirectory_ ? RivalProjects::kOtherDirectory : "");
 
         auto* window = dice_.OneIn(6)
                            ? dice_.Pick(bench_.Desk().VisibleWindows())
                            : dynamic_cast<ChildWindow*>(bench_.Desk().currentSubWindow());
-        if (!window || window->isHidden() || dice_.OneIn(14)) {
+        if (!window || window->isHidden() || dice_.OneIn(rivals_ ? 6 : 14)) {
             ChooseMenuItem();
         } else if (dice_.OneIn(20)) {
             std::invoke(
@@ -164,11 +220,19 @@ private:
 
     void ChooseMenuItem() {
         QList<QAction*> items = bench_.Main().menuBar()->findChildren<QAction*>();
+        if (manner_ == Manner::Careful) {
+            items.clear();
+            for (const QString& name : kCarefulMenuItems) {
+                items << &bench_.Main().Action(name);
+            }
+        }
         items.removeIf([](const QAction* item) {
             return !item->objectName().startsWith("mnu") || item->objectName() == "mnuExit" ||
                    item->isSeparator() || item->menu() || !item->isEnabled();
         });
-        dice_.Pick(items)->trigger();
+        QAction* item = dice_.Pick(items);
+        trail_ += ' ' + item->objectName();
+        item->trigger();
     }
 
     void WorkControlOf(const ChildWindow& window) {
@@ -176,7 +240,7 @@ private:
         if (!window.isMaximized()) {
             ExpectNothingClipped(window);
         }
-        const bool press = !dice_.OneIn(3);
+        const bool press = manner_ == Manner::Careful || !dice_.OneIn(3);
         QList<QWidget*> controls = window.widget()->findChildren<QWidget*>();
         controls.removeIf([press](const QWidget* control) {
             return !control->isVisible() || !control->isEnabled() ||
@@ -184,10 +248,18 @@ private:
                    press != control->inherits("QAbstractButton") ||
                    control->property("readOnly").toBool() || control->objectName().endsWith("Dir");
         });
+        if (manner_ == Manner::Careful) {
+            controls.removeIf([](const QWidget* control) {
+                const auto* button = qobject_cast<const QPushButton*>(control);
+                return !button || button->text().contains(
+                                      QRegularExpression("Browse|Help|Graph|Plot|View Out"));
+            });
+        }
         QWidget* control = dice_.Pick(controls);
         if (!control) {
             return;
         }
+        trail_ += ' ' + control->objectName();
         control->setFocus(Qt::MouseFocusReason);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->click();
@@ -204,8 +276,12 @@ private:
 
     Dice dice_;
     int stepsLeft_;
+    Manner manner_;
+    QString trail_;
     TestFolder folder_;
-    RandomPrompts prompts_{folder_, dice_};
+    std::optional<RivalProjects> rivals_;
+    bool inOtherDirectory_ = false;
+    RandomPrompts prompts_{folder_, dice_, manner_};
     Program program_{folder_.Path(), prompts_};
     Workbench& bench_ = program_.Bench();
     QEventLoop loop_;
@@ -218,7 +294,11 @@ unsigned Setting(const char* name, unsigned usual) {
 class RandomUse : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomUse, NeitherCrashesNorClipsNorNagsForever) {
-    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1000)).Run();
+    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1000), Manner::Reckless).Run();
+}
+
+TEST_P(RandomUse, ChangesNoValueInAnyFileWithoutTyping) {
+    Monkey(GetParam(), Setting("LORVEN_MONKEY_STEPS", 1000), Manner::Careful).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0U, Setting("LORVEN_MONKEY_SEEDS", 3)));

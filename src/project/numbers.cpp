@@ -113,6 +113,10 @@ ScannedNumber ScanNumber(std::string_view text, std::string_view exponentMarks) 
     return {text.front() == '-' ? -magnitude : magnitude, end};
 }
 
+ScannedNumber ScanFileNumber(QStringView field) {
+    return ScanNumber(field.trimmed().toLatin1().toStdString(), "EeDd");
+}
+
 double LeadingNumber(QStringView text) {
     return ScanNumber(text.trimmed().toLatin1().toStdString()).Value;
 }

@@ -30,6 +30,9 @@ struct ScannedNumber {
 /// The number at the very start of the text; any of `exponentMarks` introduces an exponent.
 ScannedNumber ScanNumber(std::string_view text, std::string_view exponentMarks = "Ee");
 
+/// The number that a field of a file begins with. There D and d mark an exponent as E does.
+ScannedNumber ScanFileNumber(QStringView field);
+
 /// The number that the text begins with after its leading blanks; 0 when there is none.
 double LeadingNumber(QStringView text);
 /// LeadingNumber with blanks skipped wherever they stand, as the editors read their boxes.

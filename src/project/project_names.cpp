@@ -52,7 +52,9 @@ ProjectFileList FilesNamedAfterPrj(const QString& projectName) {
             .Og2 = output + ".og2",
             .Ohy = output + ".ohy",
             .Osm = output + ".osm",
-            .Osp = output + ".osp"};
+            .Osp = output + ".osp",
+            .Iwq = input + ".iwq",
+            .Owq = output + ".owq"};
 }
 
 KzProjectFileList FilesNamedAfterLis(const QString& projectName) {

@@ -7,7 +7,8 @@
 // The rules by which a project's file names are made and understood.
 namespace lorven {
 
-/// True for the name of a file that doesn't exist yet. Only the file's own name counts.
+/// True for a name that a new project is given, whose file needn't exist yet. Only the file's own
+/// name counts.
 bool IsUntitled(const QString& path);
 
 /// False for a placeholder such as "*.prj", which stands for no project at all.
@@ -25,7 +26,7 @@ QString StripWorkingDirKeepSlash(const QString& path, const QString& workingDir)
 std::optional<QString> MakeInputsRelative(const QString& path);
 
 /// The files of a new project whose file is called `projectName`: "a.prj" gives "inputs\a.ikw",
-/// "output\a.osp" and so on. The water-quality names stay empty.
+/// "output\a.osp" and so on.
 ProjectFileList FilesNamedAfterPrj(const QString& projectName);
 KzProjectFileList FilesNamedAfterLis(const QString& projectName);
 

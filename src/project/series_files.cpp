@@ -6,14 +6,33 @@
 namespace lorven::fileio {
 namespace {
 
+LineFields NextFilledLine(TextFile& file) {
+    LineFields fields(file);
+    while (fields.IsBlank() && !file.AtEnd()) {
+        fields = LineFields(file);
+    }
+    return fields;
+}
+
+/// A heading in the count's place would read as 0, and the file as one without points.
+std::optional<int> TakeCount(LineFields& header) {
+    const bool isNumber = header.BeginWithNumbers(1);
+    const std::optional<int> count = header.TryWholeNumber();
+    return isNumber ? count : std::nullopt;
+}
+
 std::optional<QString> ReadPoints(TextFile& file, std::optional<int> announced, Series& points) {
     points.clear();
     const QString path = file.Path().trimmed();
     if (!announced || *announced < 0) {
         return "The file " + path + " doesn't say how many points it holds, so none were read.";
     }
-    for (int row = 0; row < *announced && !file.AtEnd(); ++row) {
+    for (int row = 0; row < *announced && !file.AtEnd();) {
         LineFields fields(file, LineFields::Comma::IsDecimalPoint);
+        if (!fields.BeginWithNumbers(2)) {
+            continue;
+        }
+        ++row;
         const std::optional<double> time = fields.TryNumber();
         const std::optional<double> rate = fields.TryNumber();
         if (time && rate) {
@@ -55,8 +74,8 @@ void WriteSeries(const QString& path, QStringList lines, const Series& points, W
 
 std::optional<QString> ReadIrnFile(const QString& path, RainfallTable& rainfall) {
     TextFile file(path);
-    LineFields header(file);
-    const std::optional<int> count = header.TryWholeNumber();
+    LineFields header = NextFilledLine(file);
+    const std::optional<int> count = TakeCount(header);
     rainfall.Rpeak = header.TryText().value_or(rainfall.Rpeak);
     return ReadPoints(file, count, rainfall.Points);
 }
@@ -70,11 +89,11 @@ void WriteIrnFile(const QString& path, const RainfallTable& rainfall, WriteMode 
 
 std::optional<QString> ReadIroFile(const QString& path, RunoffTable& runoff) {
     TextFile file(path);
-    LineFields source(file);
+    LineFields source = NextFilledLine(file);
     runoff.SourceWidth = source.TryText().value_or(runoff.SourceWidth);
     runoff.SourceLength = source.TryText().value_or(runoff.SourceLength);
-    LineFields header(file);
-    const std::optional<int> count = header.TryWholeNumber();
+    LineFields header = NextFilledLine(file);
+    const std::optional<int> count = TakeCount(header);
     runoff.RunoffPeak = header.TryText().value_or(runoff.RunoffPeak);
     return ReadPoints(file, count, runoff.Points);
 }

@@ -5,15 +5,27 @@
 #include "platform/os/error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "project/numbers.h"
 
 namespace lorven {
+namespace {
+
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kControlZ = '\x1A';
+
+}  // namespace
 
 bool ExceedsSizeLimit(const QString& path) {
     return FileSize(path).value_or(0) > kMaxPickedFileBytes;
 }
 
-TextFile::TextFile(const QString& path) : path_(path), bytes_(ReadFile(path)) {}
+TextFile::TextFile(const QString& path) : path_(path), bytes_(ReadFile(path)) {
+    if (bytes_.startsWith(kByteOrderMark)) {
+        position_ = kByteOrderMark.size();
+    }
+    if (const qsizetype end = bytes_.indexOf(kControlZ); end >= 0) {
+        bytes_.truncate(end);
+    }
+}
 
 QString TextFile::ReadPlainLine() {
     ++lineNumber_;
@@ -45,6 +57,12 @@ LineFields::LineFields(TextFile& file, Comma comma)
       lineNumber_(file.LineNumber()),
       comma_(comma) {}
 
+bool LineFields::BeginWithNumbers(qsizetype count) const {
+    return fields_.size() >= count &&
+           std::all_of(fields_.begin(), fields_.begin() + count,
+                       [this](const QString& field) { return Scan(field).Length > 0; });
+}
+
 std::optional<QString> LineFields::TryText() {
     const qsizetype index = taken_++;
     return index < fields_.size() ? std::optional(fields_[index]) : std::nullopt;
@@ -55,8 +73,7 @@ std::optional<double> LineFields::TryNumber() {
     if (!text) {
         return std::nullopt;
     }
-    const double value =
-        LeadingNumber(comma_ == Comma::IsDecimalPoint ? CommaToDecimalPoint(*text) : *text);
+    const double value = Scan(*text).Value;
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
@@ -77,6 +94,10 @@ int LineFields::WholeNumber() {
         return *value;
     }
     Fail();
+}
+
+ScannedNumber LineFields::Scan(const QString& field) const {
+    return ScanFileNumber(comma_ == Comma::IsDecimalPoint ? CommaToDecimalPoint(field) : field);
 }
 
 void LineFields::Fail() const {

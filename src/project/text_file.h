@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "project/numbers.h"
+
 namespace lorven {
 
 /// The viewers, the plots and the pickers pass over files longer than this.
@@ -11,7 +13,8 @@ inline constexpr qint64 kMaxPickedFileBytes = 65000;
 /// True for a file that exists and is longer than kMaxPickedFileBytes.
 bool ExceedsSizeLimit(const QString& path);
 
-/// Hands out the lines of a text file. CR LF, a lone CR and a lone LF each end a line.
+/// Hands out the lines of a text file. CR LF, a lone CR and a lone LF each end a line. A
+/// byte-order mark is skipped, and Ctrl-Z ends the file.
 class TextFile {
 public:
     /// Reads the file whole; throws when it can't.
@@ -45,6 +48,10 @@ public:
 
     explicit LineFields(TextFile& file, Comma comma = Comma::EndsNumber);
 
+    bool IsBlank() const { return fields_.isEmpty(); }
+    /// Tells a line of values from a heading or a legend.
+    bool BeginWithNumbers(qsizetype count) const;
+
     /// For lenient readers: nothing when the field is missing or its number doesn't fit.
     std::optional<QString> TryText();
     std::optional<double> TryNumber();
@@ -55,6 +62,7 @@ public:
     int WholeNumber();
 
 private:
+    ScannedNumber Scan(const QString& field) const;
     [[noreturn]] void Fail() const;
 
     QString path_;

@@ -50,6 +50,17 @@ TEST_F(AnalysisSetups, NeverMixOneProjectsValuesWithAnothersFiles) {
     OpenPrj("sample-wq.prj");
     prompts.ExpectMessage("set up for sample.prj, but now sample-wq.prj is open");
     DoSimulations(kStrip, {});
+
+    folder.Write("other/sample.prj", folder.Read("sample-wq.prj"));
+    OpenPrj("other/sample.prj");
+    prompts.ExpectMessage("but now another sample.prj is open");
+    DoSimulations(kStrip, {});
+
+    programFolder.AddSample();
+    OpenPrj("sample.prj");
+    bench.ConfigValues.ProjDir = programFolder.Path();
+    prompts.ExpectMessage("but the project directory is " + programFolder.Path());
+    DoSimulations(kStrip, {});
 }
 
 }  // namespace

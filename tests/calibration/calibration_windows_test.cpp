@@ -252,7 +252,7 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     EXPECT_EQ(programFolder.Read("long.txt").count('\n'), 500);
     EXPECT_FALSE(IsLoaded(kEditor));
     EXPECT_EQ(Window("frmEditPrj").Text("txtRunoffFile"), runoff);
-    EXPECT_EQ(bench.Model.ProjectFiles.Iro, runoff);
+    EXPECT_EQ(bench.Strip.Files().Iro, runoff);
 }
 
 TEST_F(CalibrationWindows, SaveNoEmptyTableOverMeasuredDataThatWasNotRead) {

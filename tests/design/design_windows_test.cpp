@@ -123,6 +123,22 @@ TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheyAreByThen) {
     EXPECT_EQ(folder.Read(kResults), QByteArray(firstRun).replace("sample.prj", "sparse.prj"));
 }
 
+TEST_F(DesignWindows, OnlyTheRunReopensTheProjectsAfterViewResults) {
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    prompts.CancelFile();
+    prompts.ExpectMessage("Try again");
+    setup.Click("cmdOutDesResults");
+    prompts.CancelFile();
+    setup.Click("cmdChgKZ");
+    prompts.CancelFile();
+    Menu("mnuOpen");
+
+    QFile::remove(folder.Path("sample.prj"));
+    prompts.ExpectMessage("Can't open file: sample.prj");
+    setup.Click("cmdDone");
+    EXPECT_FALSE(folder.Has(kResults));
+}
+
 TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
     folder.Write(kResults, "last week's");
     const WindowDriver setup = SetUpDesign("sample.prj");

@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "analysis/windows/base_projects.h"
 #include "platform/os/files.h"
 #include "support/window_fixture.h"
@@ -221,19 +223,34 @@ TEST_F(InputEditors, AChangedLengthWarnsAndTheEditedSegmentsAreSaved) {
                 HasText(" 2\r\n 5   .2   .01\r\n 12   .3   .02\r\n 1\r\n"));
 }
 
-TEST_F(InputEditors, SegmentsSavedAsUntitledSurviveTheProjectsSaveButNotANewProject) {
+TEST_F(InputEditors, AnUntitledInputHasTheDefaultsOnlyUntilItHasAFile) {
     Menu("mnuNew");
     const WindowDriver flow = Edit("cmdEditKW", "frmEditikw");
     flow.Click("cmdEditSegProp");
+    EXPECT_EQ(Window("frmEditSegProp").Text("txtSegProp").count('\n'), 14);
     Window("frmEditSegProp").Type("txtSegProp", "9, .25, .07");
     Window("frmEditSegProp").Click("cmdDone");
     flow.Click("cmdSaveExitikw");
     Project().Click("cmdSavePRJ");
     EXPECT_THAT(folder.Read("inputs/Untitled.ikw"), HasText(" 1\r\n 9   .25   .07\r\n"));
 
+    // The flag in the file, and not the tick of the project before, is the new project's.
+    OpenPrj("sample.prj");
+    folder.Write("inputs/Untitled.iso", "1 2 3 4 5 6");
+    const QByteArray strip = folder.Read("inputs/Untitled.ikw");
     Menu("mnuNew");
-    Edit("cmdEditKW", "frmEditikw");
-    EXPECT_EQ(Window("frmEditSegProp").Text("txtSegProp").count('\n'), 14);
+    prompts.ExpectQuestion(folder.Path("Untitled.prj"), true);
+    Project().Click("cmdSavePRJ");
+    EXPECT_EQ(folder.Read("inputs/Untitled.ikw"), strip);
+    Edit("cmdEditISO", "frmEditiso").Click("cmdSaveExitiso");
+    EXPECT_THAT(folder.Read("inputs/Untitled.iso"), HasText("  1   2   3   4   5   6\r\n"));
+}
+
+TEST_F(InputEditors, ANameThatLeadsOutOfTheProjectDirectoryStaysRelative) {
+    folder.Write("../shared/s.iso", "1 2 3 4 5 6");
+    Project().Type("txtSoilPropFile", "..\\shared\\s.iso");
+    Edit("cmdEditISO", "frmEditiso").Click("cmdSaveExitiso");
+    EXPECT_EQ(Project().Text("txtSoilPropFile"), "..\\shared\\s.iso");
 }
 
 TEST_F(InputEditors, AnUntitledSeriesOffersAnExistingFileAndTellsOfMissingRows) {
@@ -247,17 +264,21 @@ TEST_F(InputEditors, AnUntitledSeriesOffersAnExistingFileAndTellsOfMissingRows) 
     const WindowDriver rain = Edit("cmdEditIRN", "frmEditIrn");
     EXPECT_EQ(rain.Text("txtHyet"), " 0,  .25\n 60,  .5\n");
     EXPECT_EQ(Project().Text("txtHyetFile"), "inputs\\short.irn");
+    prompts.ExpectQuestion(folder.Path("inputs/short.irn"), false);
+    rain.Click("cmdSaveirn");
 }
 
 TEST_F(InputEditors, TheSourceAreaInputIsEditedWithKeysAndMouse) {
     OpenLis("sample.lis");
     Window("frmEditKZPrj").Click("cmdOpenKZProj");
     const WindowDriver input = Window("frmEditKZ");
-    EXPECT_FALSE(bench.State.KzInputDirty);
+    EXPECT_FALSE(bench.Kz.KzInputDirty);
     input.Choose("CmbStrmTyp", "I ");
-    EXPECT_TRUE(bench.State.KzInputDirty);
+    EXPECT_TRUE(bench.Kz.KzInputDirty);
     input.Choose("cmbSoilType", "Sand");
+    bench.Kz.KzInputDirty = false;
     input.Click("OptGleams");
+    EXPECT_TRUE(bench.Kz.KzInputDirty);
 
     prompts.ExpectMessage("Soil Erodibility: Ranges from 0.01-0.07");
     int value = 0;
@@ -270,6 +291,21 @@ TEST_F(InputEditors, TheSourceAreaInputIsEditedWithKeysAndMouse) {
     EXPECT_EQ(folder.Read("inputs/sample.inp").simplified(),
               "1 2 3 1 4 5 6 'P,CN,A,storm type,D,L,Y 'Note: Storm type I,IA,II,III (j=1,4) "
               "Sand 'Soil Type 7 8 9 10 'K, C, P, Dp 2 'IREOTY 11 'Soil Org Matter");
+}
+
+TEST_F(InputEditors, TheSoilBoxKeepsWhatWasReadOrTyped) {
+    folder.Write("inputs/sample.inp",
+                 folder.Read("inputs/sample.inp").replace("Silt loam", "Sandy Loam"));
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    const WindowDriver input = Window("frmEditKZ");
+    input.Click("CmdAcceptInput");
+    EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSandy Loam  "));
+
+    input.Type("cmbSoilType", "");
+    QTest::keyClicks(&input.Control("cmbSoilType"), "Sand");
+    input.Click("CmdAcceptInput");
+    EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSand  "));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(Launchers, TypedValuesOfTheFieldReachTheStripsSummary) {
     EXPECT_EQ(CommandFile(), "cd \"D/\"\r\n\"D/kz\" sample.lis\r\nPause\r\n");
     FinishConsole();
     EXPECT_FALSE(IsShown("frmEditKZ"));
-    EXPECT_FALSE(bench.State.KzInputDirty || bench.State.KzProjectDirty);
+    EXPECT_FALSE(bench.Kz.KzInputDirty || bench.Kz.KzProjectDirty());
 
     OpenPrj("sample.prj");
     Window("frmEditPrj").Click("cmdRunProj");
@@ -43,7 +43,7 @@ TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     Window("frmEditKZ").Type("txtInputFile", "gone\\a.inp");
     prompts.ExpectMessage("SaveFileInp: Can't open file: ");
     Menu("mnuKZExecCurrent");
-    EXPECT_TRUE(bench.State.KzInputDirty);
+    EXPECT_TRUE(bench.Kz.KzInputDirty);
 
     Window("frmEditPrj").Type("txtProjName", "gone\\a.prj");
     prompts.ExpectMessage("SaveFilePrj: Can't open file: ");

@@ -1,7 +1,5 @@
 #include <QFileInfo>
 
-#include "editors/windows/project_commands.h"
-#include "platform/os/files.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
@@ -71,24 +69,6 @@ TEST_F(Projects, AFailedOrCancelledOpenLeavesTheEditorAsItWas) {
     EXPECT_TRUE(Editor().IsChecked("chkWQ"));
 }
 
-TEST_F(Projects, AReopenTakesBothProjectsAndAFailedOneEndsTheRequest) {
-    OpenLis("sample.lis");
-    OpenPrj("sample.prj");
-    bench.State.ReopenRequested = true;
-    EXPECT_EQ(fileio::OpenKzProjectProc(bench), ProjectPickFlag::Opened);
-    EXPECT_EQ(fileio::FileOpenProc(bench), ProjectPickFlag::Opened);
-    EXPECT_FALSE(bench.State.ReopenRequested);
-
-    RemoveFile(folder.Path("sample.lis"));
-    RemoveFile(folder.Path("sample.prj"));
-    for (const auto reopen : {fileio::OpenKzProjectProc, fileio::FileOpenProc}) {
-        bench.State.ReopenRequested = true;
-        prompts.ExpectMessage("Can't open file: sample.");
-        EXPECT_EQ(reopen(bench), ProjectPickFlag::Refused);
-        EXPECT_FALSE(bench.State.ReopenRequested);
-    }
-}
-
 TEST_F(Projects, TheOverlandFlowFlagDecidesOnWaterQualityAndFollowsTheTick) {
     OpenPrj("sample-wq.prj");
     EXPECT_EQ(Editor().Text("txtIwq"), "inputs\\sample-wq.iwq  ");
@@ -126,15 +106,6 @@ TEST_F(Projects, BrowseMakesOnlyNamesInsideTheProjectDirectoryRelative) {
     EXPECT_EQ(Window("frmEditiso").Text("txtKs"), " .001");
 }
 
-TEST_F(Projects, RunStopsAtAnUnreadableOverlandFlowFile) {
-    OpenPrj("sample.prj");
-    folder.Write("inputs/sample.ikw", "title\r\n 5\r\n");
-    prompts.ExpectMessage("OpenFileIkw: Can't open file: ");
-    Editor().Click("cmdRunProj");
-    EXPECT_FALSE(folder.Has("tempbat.bat"));
-    EXPECT_FALSE(folder.Has("inputs/Untitled.ikw"));
-}
-
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");
@@ -149,8 +120,14 @@ TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     Editor().Click("cmdSavePRJ");
     prompts.ExpectMessage("SaveFilePrj: Can't open file: " + folder.Path("sample.lis"));
     KzEditor().Click("cmdPrjSave");
+    for (const auto& [item, name] :
+         {std::pair("mnuSaveAs", "sample.prj"), {"mnuSaveKZprj", "sample.lis"}}) {
+        prompts.ChooseFile(folder.Path(name));
+        prompts.ExpectMessage(name);
+        Menu(item);
+    }
     EXPECT_EQ(files(), before);
-    EXPECT_TRUE(bench.State.KzProjectDirty);
+    EXPECT_TRUE(bench.Kz.KzProjectDirty());
 }
 
 TEST_F(Projects, ASourceAreaProjectIsNamedSavedAndChangedWithTheMouse) {
@@ -161,12 +138,12 @@ TEST_F(Projects, ASourceAreaProjectIsNamedSavedAndChangedWithTheMouse) {
     EXPECT_EQ(folder.Read("field.lis"),
               CrLf({"inp=inputs\\Untitled.inp", "iro=inputs\\field.iro", "irn=inputs\\field.irn",
                     "isd=inputs\\field.isd", "out=output\\field.out", "hyt=output\\field.hyt"}));
-    EXPECT_FALSE(bench.State.KzProjectDirty);
+    EXPECT_FALSE(bench.Kz.KzProjectDirty());
 
     prompts.ChooseFile(folder.Path("inputs/sample.inp"));
     KzEditor().Click("cmdBrowseInp");
     EXPECT_EQ(Window("frmEditKZ").Text("TextCN"), " 80");
-    EXPECT_TRUE(bench.State.KzProjectDirty);
+    EXPECT_TRUE(bench.Kz.KzProjectDirty());
 
     prompts.ChooseFile(folder.Path("copy.lis"));
     Menu("mnuSaveKZprj");

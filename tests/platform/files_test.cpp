@@ -17,6 +17,21 @@ TEST(Files, ANameFromAnotherMachineReachesItsFile) {
     EXPECT_FALSE(FileExists(folder.Path("inputs")));
 }
 
+TEST(Files, ANameWithAccentsIsFoundInAnyEncodingAndANamesakeInAnotherCaseIsAnotherFile) {
+    const TestFolder folder;
+    const std::pair<const char*, QByteArray> cases[] = {{"prés.iso", "pr\xC3\xA9s.iso"},
+                                                        {"prés.iso", "pr\xE9s.iso"},
+                                                        {"l’étang.iso", "l\x92\xE9tang.iso"}};
+    // The folder's name comes from a configuration in UTF-8.
+    const QString projectDir = DecodeLine(folder.Path().toUtf8());
+    for (const auto& [name, stored] : cases) {
+        const QString path = folder.Write(name, "");
+        EXPECT_EQ(HostPath(JoinPath(projectDir, DecodeLine(stored))), path);
+        EXPECT_EQ(NameInside(projectDir, path), name);
+    }
+    EXPECT_FALSE(SameFile(folder.Write("a.prj", ""), folder.Write("A.prj", "")));
+}
+
 TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const TestFolder folder;
     const QString path = folder.Write("a.iso", "the values of a week's field work");

@@ -139,6 +139,22 @@ TEST_F(InputFiles, ACommaIsADecimalPointInTableRowsOnly) {
     EXPECT_EQ(model.Rainfall.Points, (Series{{0.5, 0.25}, {600, 1.2e-5}}));
 }
 
+TEST_F(InputFiles, MadeByHandOrElsewhereReadAsTheyWereMeant) {
+    ReadIsoFile(File("\xEF\xBB\xBF"
+                     "2.4D-1 5.0d-2 1D2 4 5 6\x1A"
+                     "7"),
+                model.Soil);
+    EXPECT_EQ(model.Soil, (SoilParams{0.24, 0.05, 100, 4, 5, 6}));
+
+    EXPECT_FALSE(ReadIroFile(File("4 34\n\n2 .5\nTime Flow\n0 0\n\n10-year storm\n60 5D-1\n"),
+                             model.Runoff));
+    EXPECT_EQ(model.Runoff.Points, (Series{{0, 0}, {60, 0.5}}));
+    EXPECT_TRUE(ReadIrnFile(File("2 .5\n60 .5\nTime, rate\n\x1A"
+                                 "1 1\n"),
+                            model.Rainfall));
+    EXPECT_EQ(model.Rainfall.Points, (Series{{60, 0.5}}));
+}
+
 TEST_F(InputFiles, AMissingValueIsReportedWithItsLineAndKeepsWhatCameBefore) {
     const std::pair<QByteArray, const char*> strips[] = {
         {"t\n4\n9 57 .5 .8 350 3 1\n", "Line: 3"},
@@ -209,7 +225,7 @@ TEST_F(InputFiles, ASeriesHoldsOnlyTheRowsReallyReadAndSaysWhatIsAmiss) {
         {"3 0\n5 1\n", 1, "3 points, but 2"},
         {"2 0\n5\n6 1\n", 1, "2 points, but 1"},
         {"250 0\n" + QByteArray("5 1\n").repeated(250), 200, "after the first 200"},
-        {"\n5 1\n", 0, "how many"},
+        {"Storm of May\n1 .5\n5 1\n", 0, "how many"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT(ReadIrnFile(File(each.Bytes), model.Rainfall).value_or(""),

@@ -19,6 +19,7 @@ TEST(Configuration, TakesLinesAsPeopleWriteThem) {
         {"        projdir=a", {.ProjDir = "a"}},
         {"         projdir=a", {}},
         {"PROJDIR=a", {}},
+        {"\xEF\xBB\xBF        projdir=a\x1A", {.ProjDir = "a"}},
         {"projdir", {.ProjDir = "projdir"}},
         {"email=myaddress", {.Email = "myaddress"}},
         {"reguser=a\nreguser=b=c", {.RegUser = "b=c"}},
@@ -63,11 +64,13 @@ TEST_F(StartUp, AsksForAMissingConfigurationAndKeepsAskingUntilItIsSaved) {
     setup.Type("txtDum3", "");
     setup.Type("txtProjDir", "/data/strips");
     setup.Click("chkDebugOpt");
+    folder.Write("lorven-w.cfg", "reguser=Another user\r\n");
     {
         const FullDisk full;
         prompts.ExpectMessage("lorven-w.cfg");
         setup.Click("cmdAccept");
     }
+    EXPECT_EQ(folder.Read("lorven-w.cfg"), "reguser=Another user\r\n");
     setup.Click("cmdAccept");
 
     EXPECT_FALSE(IsLoaded("frmSetIni"));
@@ -96,6 +99,15 @@ TEST_F(StartUp, OpensThePathOnTheCommandLineAndNotItsNamesakeInTheCurrentFolder)
 
     QTest::keyClick(program.Bench().Desk().Find("frmSplash"), 'x');
     EXPECT_FALSE(IsLoaded("frmSplash"));
+}
+
+TEST_F(StartUp, OpensTheSourceAreaProjectOnTheCommandLineWhereItLies) {
+    Misc1::WriteConfigFile(folder.Path("lorven-w.cfg"), {.ProjDir = folder.Path()});
+    folder.Write("a.lis", "inp=wrong.inp\r\n");
+    folder.Write("inputs/a.lis", "inp=right.inp\r\n");
+    SetCurrentFolder(folder.Path("inputs"));
+    program.Start({"a.lis"});
+    EXPECT_EQ(Window("frmEditKZPrj").Text("txtKZInpFile"), "right.inp  ");
 }
 
 using Shell = WindowTest;

@@ -7,6 +7,17 @@ namespace lorven::test {
 ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_THAT(messages_, testing::IsEmpty()) << "These messages never came.";
     EXPECT_EQ(answers_.size(), 0) << "So many file dialogs never came.";
+    EXPECT_THAT(questions_, testing::IsEmpty()) << "These questions never came.";
+}
+
+bool ScriptedPrompts::AskToReplace(const QString& path) {
+    if (questions_.isEmpty()) {
+        ADD_FAILURE() << "Unexpected question about " << path.toStdString();
+        return false;
+    }
+    const auto [expected, replace] = questions_.takeFirst();
+    EXPECT_EQ(path, expected);
+    return replace;
 }
 
 void ScriptedPrompts::ShowMessage(const QString& text, MessageIcon /*icon*/,

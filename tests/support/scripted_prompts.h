@@ -17,16 +17,21 @@ public:
     void ChooseFiles(const QStringList& paths) { answers_ << paths; }
     void CancelFile() { answers_ << std::nullopt; }
 
+    /// The user is next asked whether to replace this file, and answers so.
+    void ExpectQuestion(const QString& path, bool replace) { questions_.append({path, replace}); }
+
     /// What the last file dialog was set up with.
     const FileRequest& LastRequest() const { return lastRequest_; }
 
 protected:
+    bool AskToReplace(const QString& path) override;
     void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
     std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
 
 private:
     QStringList messages_;
     QList<std::optional<QStringList>> answers_;
+    QList<std::pair<QString, bool>> questions_;
     FileRequest lastRequest_;
 };
 

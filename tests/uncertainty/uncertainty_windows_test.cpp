@@ -119,7 +119,8 @@ TEST_F(UncertaintyWindows, AProjectThatFailsToLoadLeavesNoValueBehind) {
     SetUpFilterStrip("mnuUncertlorv");
     const WindowDriver strip = Window(kStrip);
     folder.Write("inputs/other.igr", "9 .012 15 .04 0\r\n");
-    const QString other = folder.Write("other.prj", "igr=inputs\\other.igr\r\niso=gone.iso\r\n");
+    const QString other = folder.Write(
+        "other.prj", folder.Read("sample.prj") + "igr=inputs\\other.igr\r\niso=gone.iso\r\n");
     prompts.ChooseFile(other);
     ExpectProjectQuestion("other.prj");
     prompts.ExpectMessage("gone.iso");

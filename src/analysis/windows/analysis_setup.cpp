@@ -55,7 +55,7 @@ bool AnalysisSetup::Prepare(ProjectKind kind) {
     (sourceArea ? ExecRun::LoadBaseKzInputs : ExecRun::LoadBaseLorvenInputs)(bench_);
     const WorkbenchState& state = bench_.State;
     ParameterWindow& window = LoadWindow(kind);
-    window.Fill(sourceArea ? state.BaseKzProjectName : state.BaseProjectName,
+    window.Fill((sourceArea ? state.BaseKzProject : state.BaseProject).Name,
                 ParamValuesOf(bench_.Model, sourceArea ? AnalysisMode::BothModels : state.Mode));
     window.Show();
     return true;

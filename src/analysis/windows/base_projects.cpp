@@ -9,30 +9,58 @@
 #include "platform/os/paths.h"
 #include "project/overland_flow_file.h"
 #include "project/parameter_files.h"
-#include "project/project_names.h"
 
 namespace lorven {
 namespace {
 
-void ReadLorvenInputs(const Workbench& bench, const OpenProject& project, ProjectModel& model) {
-    fileio::ReadIgrFile(bench.ProjectPath(project.Files.Igr), model.Vegetation);
-    fileio::ReadIkwFile(bench.ProjectPath(project.Files.Ikw), model.OverlandFlow);
-    fileio::ReadIsdFile(bench.ProjectPath(project.Files.Isd), model.Sediment);
-    fileio::ReadIsoFile(bench.ProjectPath(project.Files.Iso), model.Soil);
-    if (project.WaterQuality && model.OverlandFlow.WqOption == WaterQualityOption::Pesticides) {
-        fileio::ReadIwqFile(bench.ProjectPath(project.Files.Iwq), model.WaterQuality);
+/// A batch looks for every file in the project directory. After that has been changed it would find
+/// another project's files under this one's names.
+void RequireInProjectDir(const Workbench& bench, const ProjectIdentity& project) {
+    if (!SameFile(project.WorkingDir, bench.ProjectDir())) {
+        throw Error(QString("The files of %1 are in %2, but the project directory is %3. Open a "
+                            "project of that directory.")
+                        .arg(project.Name, project.WorkingDir, bench.ProjectDir()));
     }
 }
 
-/// False when the base project's editor was closed. Throws when it holds another project, for
-/// which the ranges of the set-up weren't meant.
-bool IsStillOpen(const QString& baseName, const QString& openName) {
-    if (NamesProject(openName) && openName != baseName) {
+void ReadKzInputs(const Workbench& bench, const KzProject& project, ProjectModel& model) {
+    RequireInProjectDir(bench, project.Identity());
+    fileio::OpenFileKZ(bench.ProjectPath(project.Files().Inp), model.Source);
+}
+
+void ReadLorvenInputs(const Workbench& bench, const StripProject& project, ProjectModel& model) {
+    RequireInProjectDir(bench, project.Identity());
+    project.RequireInputsRead();
+    const ProjectFileList& files = project.Files();
+    fileio::ReadIgrFile(bench.ProjectPath(files.Igr), model.Vegetation);
+    fileio::ReadIkwFile(bench.ProjectPath(files.Ikw), model.OverlandFlow);
+    fileio::ReadIsdFile(bench.ProjectPath(files.Isd), model.Sediment);
+    fileio::ReadIsoFile(bench.ProjectPath(files.Iso), model.Soil);
+    if (project.WaterQuality() && model.OverlandFlow.WqOption == WaterQualityOption::Pesticides) {
+        fileio::ReadIwqFile(bench.ProjectPath(files.Iwq), model.WaterQuality);
+    }
+}
+
+/// The open project if it is the base or there is none; if the base was closed, its file read into
+/// `spare`. Throws when another project is open, for which the ranges of the set-up weren't meant.
+template <class Project>
+const Project& FindBase(const ProjectIdentity& base, const Project& open, Project& spare) {
+    if (base.Name.isEmpty() || open.Is(base)) {
+        return open;
+    }
+    if (open.IsNamed()) {
+        const bool namesake = open.Name() == base.Name;
         throw Error(QString("The analysis was set up for %1, but now %2 is open. Open %1 again, or "
                             "set the analysis up anew.")
-                        .arg(baseName, openName));
+                        .arg(namesake ? WithHostSeparators(base.Path) : base.Name,
+                             namesake ? "another " + open.Name() : open.Name()));
     }
-    return openName == baseName;
+    if (base.Path.isEmpty()) {
+        throw Error(base.Name + " was closed before it was saved. Set the analysis up anew.");
+    }
+    spare.Read(base.Path);
+    spare.SetWorkingDir(base.WorkingDir);
+    return spare;
 }
 
 }  // namespace
@@ -40,71 +68,73 @@ bool IsStillOpen(const QString& baseName, const QString& openName) {
 bool AskForKzProject(Workbench& bench) {
     bench.Prompt().Message("Please Open a Current KZ Project File");
     fileio::OpenKzProjectProc(bench);
-    const bool isOpen = NamesProject(CurrentKzProject(bench).Name);
-    if (!isOpen) {
+    if (!bench.Kz.IsNamed()) {
         bench.Unload<KzProjectEditor>();
     }
-    return isOpen;
+    return bench.Kz.IsNamed();
 }
 
 bool AskForLorvenProject(Workbench& bench) {
     bench.Prompt().Message("Please Open a Current Lorven Project File");
     fileio::FileOpenProc(bench);
-    const bool isOpen = NamesProject(CurrentProject(bench).Name);
-    if (!isOpen) {
+    if (!bench.Strip.IsNamed()) {
         bench.Unload<ProjectEditor>();
     }
-    return isOpen;
+    return bench.Strip.IsNamed();
 }
 
 void UnloadAnalysisForms(Workbench& bench) {
     emit bench.AnalysisEnded();
-    bench.State.BaseKzProjectName.clear();
-    bench.State.BaseProjectName.clear();
+    bench.State.BaseKzProject = {};
+    bench.State.BaseProject = {};
 }
 
 namespace ExecRun {
 
 void LoadBaseKzInputs(Workbench& bench) {
-    const OpenKzProject project = CurrentKzProject(bench);
-    fileio::OpenFileKZ(bench.ProjectPath(project.Files.Inp), bench.Model.Source);
-    bench.State.BaseKzProjectName = project.Name;
+    ReadKzInputs(bench, bench.Kz, bench.Model);
+    bench.State.BaseKzProject = bench.Kz.Identity();
 }
 
 void LoadBaseLorvenInputs(Workbench& bench) {
-    const OpenProject project = CurrentProject(bench);
     fileio::PutAwayIkwEditors(bench);
     // All files or none: an open set-up window goes on offering the model's values.
     ProjectModel model = bench.Model;
-    ReadLorvenInputs(bench, project, model);
+    ReadLorvenInputs(bench, bench.Strip, model);
     bench.Model = std::move(model);
-    bench.State.BaseProjectName = project.Name;
+    bench.State.BaseProject = bench.Strip.Identity();
+}
+
+void BaseOnOpenProjects(Workbench& bench) {
+    if (bench.Kz.IsNamed()) {
+        bench.State.BaseKzProject = bench.Kz.Identity();
+    }
+    if (bench.Strip.IsNamed()) {
+        bench.State.BaseProject = bench.Strip.Identity();
+    }
 }
 
 BaseProjects ReadBaseProjects(const Workbench& bench) {
+    const WorkbenchState& state = bench.State;
+    KzProject closedField(bench.ProjectDir());
+    StripProject closedStrip(bench.ProjectDir());
+    const KzProject& field = FindBase(state.BaseKzProject, bench.Kz, closedField);
+    const StripProject& strip = FindBase(state.BaseProject, bench.Strip, closedStrip);
+
     ProjectModel model = bench.Model;
-    OpenKzProject field = CurrentKzProject(bench);
-    if (const QString& name = bench.State.BaseKzProjectName; !name.isEmpty()) {
-        if (!IsStillOpen(name, field.Name)) {
-            field = {.Name = name, .Files = fileio::ReadLisFile(bench.ProjectPath(name))};
-        }
-        fileio::OpenFileKZ(bench.ProjectPath(field.Files.Inp), model.Source);
+    if (!state.BaseKzProject.Name.isEmpty()) {
+        ReadKzInputs(bench, field, model);
     }
-    OpenProject strip = CurrentProject(bench);
-    if (const QString& name = bench.State.BaseProjectName; !name.isEmpty()) {
-        if (!IsStillOpen(name, strip.Name)) {
-            strip.Name = name;
-            strip.WaterQuality = fileio::ReadPrjFile(bench.ProjectPath(name), strip.Files);
-        }
+    if (!state.BaseProject.Name.isEmpty()) {
         ReadLorvenInputs(bench, strip, model);
     }
-    model.KzProjectFiles = field.Files;
-    model.ProjectFiles = strip.Files;
+    model.KzProjectFiles = field.Files();
+    model.ProjectFiles = strip.Files();
     return {.ProjectDir = WithHostSeparators(AbsoluteHostPath(bench.ProjectDir())),
-            .KzProjectName = field.Name,
-            .LorvenProjectName = strip.Name,
+            .KzProjectName = field.Name(),
+            .LorvenProjectName = strip.Name(),
             .Model = std::move(model),
-            .WaterQuality = strip.WaterQuality};
+            .WaterQuality = strip.WaterQuality()};
 }
 
 }  // namespace ExecRun

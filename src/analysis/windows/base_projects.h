@@ -21,6 +21,9 @@ namespace ExecRun {
 void LoadBaseKzInputs(Workbench& bench);
 void LoadBaseLorvenInputs(Workbench& bench);
 
+/// For a set-up that suits any project: the open ones are its base, however they were opened.
+void BaseOnOpenProjects(Workbench& bench);
+
 /// The projects that were loaded so, as their files are now: since then the editors may have left
 /// another project's values in the project model. Throws when a file can't be read, and when
 /// another project is open in place of one of them.

@@ -1,7 +1,7 @@
 #include "analysis/windows/batches.h"
 
 #include "analysis/windows/base_projects.h"
-#include "editors/windows/project_commands.h"
+#include "editors/windows/file_requests.h"
 #include "platform/os/paths.h"
 
 namespace lorven {

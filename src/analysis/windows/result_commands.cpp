@@ -1,6 +1,6 @@
 #include "analysis/windows/result_commands.h"
 
-#include "editors/windows/project_commands.h"
+#include "editors/windows/file_requests.h"
 #include "editors/windows/viewers.h"
 #include "platform/os/error.h"
 #include "platform/os/files.h"

@@ -1,14 +1,31 @@
 #include "calibration/windows/calibration_files.h"
 
+#include "editors/windows/file_requests.h"
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/project_commands.h"
 #include "editors/windows/project_editor.h"
+#include "platform/os/error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/project_names.h"
 
 namespace lorven {
 namespace {
+
+/// The calibrator is given the project's bare name, and would take any namesake for it.
+void TakeInvProject(Workbench& bench, const QString& path) {
+    const QString name = BareFileName(path);
+    if (!SameFile(path, bench.ProjectPath(name))) {
+        throw Error("The calibration can only use a project of the project directory, " +
+                        bench.ProjectDir() + ". Save the project there first.",
+                    path);
+    }
+    // An editor that gets this project's caption mustn't go on holding another one.
+    if (bench.Strip.IsNamed() && !SameFile(path, bench.Strip.Own().Latest())) {
+        fileio::OpenFilePrj(bench, path);
+    }
+    bench.LoadHidden<ProjectEditor>().Announce(name);
+}
 
 std::optional<QString> PickInvProject(Workbench& bench) {
     SetCurrentFolder(bench.ProjectDir());
@@ -24,9 +41,12 @@ std::optional<QString> PickInvProject(Workbench& bench) {
         return std::nullopt;
     }
     const QString name = BareFileName(*path);
-    bench.LoadHidden<ProjectEditor>().Announce(name);
     if (ProjectExtension(name) != "prj") {
+        bench.LoadHidden<ProjectEditor>().Announce(name);
         bench.Prompt().Message("FileOpenProc: Error: Pick a project file: *.prj");
+        return std::nullopt;
+    }
+    if (!bench.Desk().Attempt([&] { TakeInvProject(bench, *path); })) {
         return std::nullopt;
     }
     return name;
@@ -46,7 +66,7 @@ std::optional<QString> PickRelativeName(Workbench& bench, const QString& folder,
 
 QString CalibrationWorkingDir(const Workbench& bench) {
     // An editor that never held a project says ".\", which is wherever the last dialog ended.
-    const QString workingDir = CurrentProject(bench).WorkingDir;
+    const QString& workingDir = bench.Strip.WorkingDir();
     return workingDir == kCurrentFolder ? bench.ProjectDir() : workingDir;
 }
 
@@ -54,7 +74,7 @@ std::optional<QString> OpenInvProject(Workbench& bench) {
     bench.State.Mode = AnalysisMode::FilterStripOnly;
     bench.Prompt().Message("Please Open a Current Lorven Project File");
     std::optional<QString> name = PickInvProject(bench);
-    if (!CurrentProject(bench).Name.contains(".prj")) {
+    if (!bench.Strip.Name().contains(".prj")) {
         bench.Unload<ProjectEditor>();
         bench.Unload<KzProjectEditor>();
     }
@@ -67,7 +87,9 @@ std::optional<QString> BrowseProjectRelativeFile(Workbench& bench) {
         return std::nullopt;
     }
     if (bench.ProjectDir() == kCurrentFolder) {
-        bench.LoadHidden<ProjectEditor>().ResetWorkingDir();
+        if (bench.Strip.IsOpen()) {
+            bench.Strip.SetWorkingDir(kCurrentFolder);
+        }
         return name;
     }
     return StripWorkingDir(FullPath(bench.ProjectDir(), *name), CalibrationWorkingDir(bench));

@@ -9,8 +9,8 @@ namespace lorven {
 /// The folder whose `inverse` folder the calibrator runs in.
 QString CalibrationWorkingDir(const Workbench& bench);
 
-/// Asks for the project when a calibration is set up, and gives its file name. The project isn't
-/// read: only the calibrator needs its values.
+/// Asks for the project when a calibration is set up, and gives its file name. Only the calibrator
+/// needs its values, so it is read only if it has to take the place of an open one.
 std::optional<QString> OpenInvProject(Workbench& bench);
 
 /// The dialog behind the "Browse" beside the project's name.

@@ -10,7 +10,6 @@
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/project_editor.h"
 #include "editors/windows/viewers.h"
-#include "project/project_names.h"
 #include "project/text_file.h"
 
 namespace lorven {
@@ -43,7 +42,7 @@ private:
 };
 
 bool LoadDesignKzProject(Workbench& bench) {
-    if (!NamesProject(CurrentKzProject(bench).Name) && !AskForKzProject(bench)) {
+    if (!bench.Kz.IsNamed() && !AskForKzProject(bench)) {
         return false;
     }
     ExecRun::LoadBaseKzInputs(bench);

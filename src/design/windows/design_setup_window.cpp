@@ -6,7 +6,6 @@
 #include "editors/windows/project_commands.h"
 #include "editors/windows/project_editor.h"
 #include "project/numbers.h"
-#include "project/project_names.h"
 
 namespace lorven {
 namespace {
@@ -28,6 +27,11 @@ std::array<QString, Count> TextsOf(const std::array<QLineEdit*, Count>& boxes) {
     return texts;
 }
 
+QString BaseText(DesignVariable variable, const ProjectModel& model) {
+    return PlainText(variable == kFilterLength ? model.OverlandFlow.BufferLength
+                                               : model.Vegetation.StemSpacing);
+}
+
 }  // namespace
 
 DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
@@ -36,6 +40,9 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
       actions_(std::move(actions)) {
     move(0, 0);
     connect(&bench, &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
+    const auto dropRequest = [this] { reopenRequested_ = false; };
+    connect(&bench.Kz, &OpenProject::Replaced, this, dropRequest);
+    connect(&bench.Strip, &OpenProject::Replaced, this, dropRequest);
     SetContents(Column({
         MakeHeading("Base Projects ->", "Label4"),
         MakeProjectRows(),
@@ -51,7 +58,7 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
         Row({MakeButton("cmdDone", "OK - Run", [this] { Run(); }),
              MakeButton("cmdOutDesResults", "View Results",
                         [this] {
-                            bench_.State.ReopenRequested = true;
+                            reopenRequested_ = true;
                             actions_.ViewResults();
                         }),
              MakeButton("cmdCancel", "Cancel", [this] { Unload(); }),
@@ -127,24 +134,25 @@ QLayout* DesignSetupWindow::MakeVariableRows() {
 
 void DesignSetupWindow::ShowKzBase() {
     bench_.Hide<KzProjectEditor>();
-    kzProject_->setText(CurrentKzProject(bench_).Name);
+    kzProject_->setText(bench_.Kz.Name());
 }
 
 void DesignSetupWindow::ShowLorvenBase() {
     bench_.Hide<ProjectEditor>();
-    lorvenProject_->setText(CurrentProject(bench_).Name);
-    ShowBaseValues(bench_.Model);
+    ShowStrip(bench_.Strip.Name(), bench_.Model);
 }
 
-void DesignSetupWindow::ShowBaseValues(const ProjectModel& model) {
-    SetBoxText(variables_[kFilterLength].Base, PlainText(model.OverlandFlow.BufferLength));
-    SetBoxText(variables_[kMediaSpacing].Base, PlainText(model.Vegetation.StemSpacing));
+void DesignSetupWindow::ShowStrip(const QString& projectName, const ProjectModel& model) {
+    lorvenProject_->setText(projectName);
+    for (const DesignVariable variable : kDesignVariables) {
+        SetBoxText(variables_[variable].Base, BaseText(variable, model));
+    }
 }
 
 void DesignSetupWindow::ChangeKzProject() {
     fileio::OpenKzProjectProc(bench_);
     // After a cancel there is none if the user had closed the editor.
-    if (NamesProject(CurrentKzProject(bench_).Name)) {
+    if (bench_.Kz.IsNamed()) {
         ExecRun::LoadBaseKzInputs(bench_);
         ShowKzBase();
     }
@@ -152,37 +160,27 @@ void DesignSetupWindow::ChangeKzProject() {
 
 void DesignSetupWindow::ChangeLorvenProject() {
     fileio::FileOpenProc(bench_);
-    if (NamesProject(CurrentProject(bench_).Name)) {
+    if (bench_.Strip.IsNamed()) {
         ExecRun::LoadBaseLorvenInputs(bench_);
         ShowLorvenBase();
     }
 }
 
 void DesignSetupWindow::ReopenBaseProjects() {
-    // A base that was saved under a new name, or given on the command line, came from no dialog.
-    WorkbenchState& state = bench_.State;
-    state.LastKzProjectPath = state.BaseKzProjectName;
-    state.LastProjectPath = state.BaseProjectName;
-    ChangeKzProject();
-    state.ReopenRequested = true;
-    ChangeLorvenProject();
-}
-
-void DesignSetupWindow::TakeProjectsOpenedSince() {
-    const auto isNew = [](const QString& name, const QLabel* base) {
-        return NamesProject(name) && name != base->text();
-    };
-    if (isNew(CurrentKzProject(bench_).Name, kzProject_)) {
+    if (const QString path = bench_.State.BaseKzProject.Path; !path.isEmpty()) {
+        fileio::OpenFileLis(bench_, path);
         ExecRun::LoadBaseKzInputs(bench_);
         ShowKzBase();
     }
-    if (isNew(CurrentProject(bench_).Name, lorvenProject_)) {
+    if (const QString path = bench_.State.BaseProject.Path; !path.isEmpty()) {
+        fileio::OpenFilePrj(bench_, path);
+        bench_.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
         ExecRun::LoadBaseLorvenInputs(bench_);
         ShowLorvenBase();
     }
 }
 
-DesignEntries DesignSetupWindow::Entries() const {
+DesignEntries DesignSetupWindow::Entries(const ProjectModel& base) const {
     using Storms = DesignEntries::Storms;
     DesignEntries entries{.Duration = duration_->text(),
                           .ReturnPeriodAmounts = TextsOf(amounts_),
@@ -191,22 +189,24 @@ DesignEntries DesignSetupWindow::Entries() const {
     if (stormValues_->isChecked() || stormRange_->isChecked()) {
         entries.StormChoice = stormRange_->isChecked() ? Storms::Range : Storms::SpecificValues;
     }
-    std::ranges::transform(variables_, entries.Variables.begin(), [](const VariableRow& row) {
-        return DesignEntries::Variable{row.Varied->isChecked(), TextsOf(row.Range),
-                                       row.Base->text()};
-    });
+    for (const DesignVariable variable : kDesignVariables) {
+        const VariableRow& row = variables_[variable];
+        entries.Variables[variable] = {row.Varied->isChecked(), TextsOf(row.Range),
+                                       BaseText(variable, base)};
+    }
     return entries;
 }
 
 void DesignSetupWindow::Run() {
     bench_.Batches().RefuseWhileRunning();
-    TakeProjectsOpenedSince();
-    if (bench_.State.ReopenRequested) {
+    ExecRun::BaseOnOpenProjects(bench_);
+    if (std::exchange(reopenRequested_, false)) {
         ReopenBaseProjects();
     }
-    // The results file records them, and they may have been edited since the set-up.
-    ShowBaseValues(ExecRun::ReadBaseProjects(bench_).Model);
-    actions_.Run(MakeDesignSetup(Entries()));
+    const BaseProjects base = ExecRun::ReadBaseProjects(bench_);
+    kzProject_->setText(base.KzProjectName);
+    ShowStrip(base.LorvenProjectName, base.Model);
+    actions_.Run(MakeDesignSetup(Entries(base.Model)));
 }
 
 void DesignSetupWindow::OnUnload() {

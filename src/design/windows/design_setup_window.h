@@ -38,18 +38,17 @@ private:
     QLayout* MakeStormRows();
     QLayout* MakeVariableRows();
 
-    void ShowBaseValues(const ProjectModel& model);
+    void ShowStrip(const QString& projectName, const ProjectModel& model);
     void ChangeKzProject();
     void ChangeLorvenProject();
     void ReopenBaseProjects();
-    /// A project that was opened in another way, or whose inputs couldn't be read, must not lend
-    /// its name to the values of the one before it.
-    void TakeProjectsOpenedSince();
-    DesignEntries Entries() const;
+    DesignEntries Entries(const ProjectModel& base) const;
     void Run();
 
     Workbench& bench_;
     Actions actions_;
+    /// After "View Results", the next run opens the base projects again from their files.
+    bool reopenRequested_ = false;
     QLabel* kzProject_ = MakeLabel("No file selected", "lblKZfile", {.Bold = true});
     QLabel* lorvenProject_ = MakeLabel("No file selected", "lblVFSfile", {.Bold = true});
     QLineEdit* duration_ = nullptr;

@@ -6,30 +6,33 @@
 
 namespace lorven {
 
-bool ReadProjectInput(Workbench& bench, ProjectEditor::Slot slot, const QString& path,
-                      const ReadMessages& messages, const std::function<void()>& read) {
+InputRead ReadProjectInput(Workbench& bench, StripProject::Slot slot, const ReadMessages& messages,
+                           const std::function<void(const QString& path)>& read) {
+    StripProject& project = bench.Strip;
+    const QString path = project.ShownPath(slot);
+    // The "Untitled" of an unread input only holds its place: a file of that name is another's.
+    if (project.IsUnread(slot) || (IsUntitled(path) && !FileExists(path))) {
+        return InputRead::NoFile;
+    }
     const bool wasRead = bench.Desk().Attempt([&] {
         if (FileSize(path).value_or(0) == 0) {
             throw Error(QString(messages.Missing).arg(path));
         }
-        FailWith(QString(messages.Unreadable).arg(path), read);
+        FailWith(QString(messages.Unreadable).arg(path), [&] { read(path); });
     });
-    if (auto* project = bench.Find<ProjectEditor>(); project && !wasRead) {
-        project->ResetToUntitled(slot);
+    if (!wasRead) {
+        project.MarkUnread(slot);
     }
-    return wasRead;
-}
-
-QString ProjectInputPath(const Workbench& bench, ProjectEditor::Slot slot) {
-    const OpenProject project = CurrentProject(bench);
-    return FullPath(project.WorkingDir, project.Files.*slot);
+    return wasRead ? InputRead::Done : InputRead::Failed;
 }
 
 InputEditor::InputEditor(Workbench& bench, const Description& description)
     : ChildWindow(bench.Desk(), description.Heading, description.Size),
       bench_(bench),
       description_(description),
-      fileName_(MakeTextBox(description.FileBoxName)) {}
+      fileName_(MakeTextBox(description.FileBoxName)) {
+    connect(&bench.Strip, &OpenProject::Replaced, this, &QWidget::hide);
+}
 
 void InputEditor::SetForm(QLayout* form) {
     QVBoxLayout* contents = Column({
@@ -45,37 +48,49 @@ void InputEditor::SetForm(QLayout* form) {
     SetContents(contents);
 }
 
-void InputEditor::SaveAndClose() {
-    Save();
-    Unload();
+bool InputEditor::Save() {
+    const QString name = fileName_->text();
+    const QString path = FullPath(Project().WorkingDir(), name);
+    if (!Prompt().MayReplace(path, own_)) {
+        return false;
+    }
+    Write(path);
+    own_.NoteWritten(path);
+    if (Project().IsOpen()) {
+        // A relative name that leads out of the working directory travels; its full path doesn't.
+        PutFileIntoProject(
+            name == givenName_ ? name : NameInside(Project().WorkingDir(), path).value_or(name));
+    }
+    return true;
 }
 
-QString InputEditor::NameProjectFile() {
-    QString path = ProjectInputPath(bench_, Slot());
-    setWindowTitle("lorv Editing: " + path);
-    SetFileName(CurrentProject(bench_).Files.*Slot());
-    return path;
+void InputEditor::SaveAndClose() {
+    if (Save()) {
+        Unload();
+    }
+}
+
+void InputEditor::NameProjectFile() {
+    DisownFile();
+    setWindowTitle("lorv Editing: " + Project().ShownPath(Slot()));
+    SetFileName(Project().ShownName(Slot()));
 }
 
 void InputEditor::SetFileName(const QString& name) {
+    givenName_ = name;
     fileName_->setText(name);
+}
+
+void InputEditor::OpenProjectFile(const std::function<InputRead()>& read) {
+    NameProjectFile();
+    if (read() == InputRead::Done) {
+        own_.NoteRead(Project().ShownPath(Slot()));
+    }
 }
 
 void InputEditor::OpenProjectFile(const ReadMessages& messages,
                                   const std::function<void(const QString& path)>& read) {
-    if (const QString path = NameProjectFile(); !IsUntitled(path)) {
-        ReadProjectInput(bench_, Slot(), path, messages, [&] { read(path); });
-    }
-}
-
-QString InputEditor::FilePath() const {
-    return FullPath(CurrentProject(bench_).WorkingDir, fileName_->text());
-}
-
-void InputEditor::PutFileIntoProject() {
-    if (auto* project = bench_.Find<ProjectEditor>()) {
-        project->SetFile(Slot(), StripWorkingDir(FilePath(), project->Project().WorkingDir));
-    }
+    OpenProjectFile([&] { return ReadProjectInput(bench_, Slot(), messages, read); });
 }
 
 }  // namespace lorven

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/windows/field_form.h"
-#include "editors/windows/project_editor.h"
+#include "workbench/windows/workbench.h"
 
 namespace lorven {
 
@@ -11,20 +11,28 @@ struct ReadMessages {
     const char* Unreadable;
 };
 
-/// Reads an input file of the filter-strip project. A file that is missing, empty or damaged is
-/// reported, the project's name for it is reset to "Untitled", and the result is false.
-bool ReadProjectInput(Workbench& bench, ProjectEditor::Slot slot, const QString& path,
-                      const ReadMessages& messages, const std::function<void()>& read);
+enum class InputRead {
+    Done,
+    NoFile,  ///< The input is "Untitled" and has no file yet, or it is still unread.
+    Failed,  ///< The file is missing, empty or damaged. The user was told, and the input is unread.
+};
 
-/// The full path of one of the project's files.
-QString ProjectInputPath(const Workbench& bench, ProjectEditor::Slot slot);
+/// Reads one input of the filter-strip project with `read`, which is given its path.
+InputRead ReadProjectInput(Workbench& bench, StripProject::Slot slot, const ReadMessages& messages,
+                           const std::function<void(const QString& path)>& read);
 
 /// The frame that the editors of the filter-strip inputs share: the file's name above, the form in
-/// the middle, and the buttons to save and close below.
+/// the middle, and the buttons to save and close below. An editor is put away when another project
+/// is opened.
 class InputEditor : public ChildWindow {
+public:
+    /// Reads the project's file and fills the form. Without a file that can be read, the form shows
+    /// what the project model holds.
+    virtual void Open() = 0;
+
 protected:
     struct Description {
-        ProjectEditor::Slot Slot;
+        StripProject::Slot Slot;
         QSize Size;
         int HelpTopic;
         const char* Heading;
@@ -39,31 +47,37 @@ protected:
 
     void SetForm(QLayout* form);
 
-    /// Copies the form into the project model and writes the file; throws when it can't.
-    virtual void Save() = 0;
+    /// Copies the form into the project model and writes that to `path`; throws when it can't.
+    virtual void Write(const QString& path) = 0;
+    /// Makes the file that was just saved the project's.
+    virtual void PutFileIntoProject(const QString& name) { Project().SetFile(Slot(), name); }
+    /// False when the user keeps a file that is in the way.
+    bool Save();
     virtual void SaveAndClose();
     virtual void Close() { hide(); }
 
-    /// Names the project's file in the caption and the file box, and returns its path.
-    QString NameProjectFile();
+    /// Names the project's file in the caption and the file box. It isn't the editor's own yet.
+    void NameProjectFile();
     void SetFileName(const QString& name);
-    /// Reads the project's file with `read`, unless it is still "Untitled".
+    /// Names the project's file and has it read.
+    void OpenProjectFile(const std::function<InputRead()>& read);
     void OpenProjectFile(const ReadMessages& messages,
                          const std::function<void(const QString& path)>& read);
-
-    /// The path of the file that the file box names.
-    QString FilePath() const;
-    /// Makes the file that was just saved the project's.
-    void PutFileIntoProject();
+    /// The form holds only a part of the file that was read, so saving over it needs a question.
+    void DisownFile() { own_ = {}; }
 
     Workbench& Bench() const { return bench_; }
     ProjectModel& Model() const { return bench_.Model; }
-    ProjectEditor::Slot Slot() const { return description_.Slot; }
+    StripProject& Project() const { return bench_.Strip; }
+    StripProject::Slot Slot() const { return description_.Slot; }
 
 private:
     Workbench& bench_;
     Description description_;
     QLineEdit* fileName_;
+    /// What the file box was filled with.
+    QString givenName_;
+    OwnFiles own_;
 };
 
 }  // namespace lorven

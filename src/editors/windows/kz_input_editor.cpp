@@ -1,7 +1,6 @@
 #include "editors/windows/kz_input_editor.h"
 
-#include "editors/windows/kz_project_editor.h"
-#include "editors/windows/project_commands.h"
+#include "editors/windows/file_requests.h"
 #include "project/source_area_file.h"
 
 namespace lorven {
@@ -17,60 +16,18 @@ constexpr int kDigitsOfFieldValue = 11;
 
 }  // namespace
 
-FileRequest KzInputRequest(const Workbench& bench) {
-    return {.Folder = bench.ProjectPath("inputs"),
-            .FileName = bench.ProjectPath(CurrentKzProject(bench).Files.Inp),
-            .Filter = "(KZ Input Files) *.inp | *.inp"};
-}
-
-namespace fileio {
-
-void OpenFileKZ(const QString& path, SourceAreaParams& source) {
+void fileio::OpenFileKZ(const QString& path, SourceAreaParams& source) {
     FailWith("OpenFileKZ: Can't open file: " + path, [&] { ReadInpFile(path, source); });
 }
 
-void OpenKzInputAndShow(Workbench& bench, const QString& name) {
-    bench.Desk().Attempt([&] { OpenFileKZ(bench.ProjectPath(name), bench.Model.Source); });
-    auto& editor = bench.Show<KzInputEditor>();
-    editor.setWindowTitle("kz Editing: " + name);
-    editor.SetFileName(name);
-    editor.FillKzInpForm(bench.Model.Source);
-}
-
-bool SaveKzInput(Workbench& bench) {
-    QString name = CurrentKzProject(bench).Files.Inp;
-    if (auto* editor = bench.Find<KzInputEditor>(); editor && !editor->isHidden()) {
-        editor->ReadKzInpForm(bench.Model.Source);
-        if (editor->FileName().contains(kNoFileSelected)) {
-            const QString path = bench.Prompt().SaveFile(KzInputRequest(bench)).value_or(QString());
-            if (path.isEmpty()) {
-                return false;
-            }
-            editor->SetFileName(PickedInputName(bench, path));
-        }
-        name = editor->FileName();
-    } else {
-        OpenKzInputAndShow(bench, name);
-    }
-
-    const QString path = bench.ProjectPath(name);
-    FailWith("SaveFileInp: Can't open file: " + path,
-             [&] { WriteInpFile(path, bench.Model.Source); });
-    if (auto* project = bench.Find<KzProjectEditor>()) {
-        project->SetInputFile(name);
-    }
-    return true;
-}
-
-}  // namespace fileio
-
 KzInputEditor::KzInputEditor(Workbench& bench)
     : ChildWindow(bench.Desk(), "kz Editing", TwipsSize(7800, 7200)),
+      bench_(bench),
       form_(kDigitsOfFieldValue),
       fileName_(MakeTextBox("txtInputFile", kNoFileSelected)) {
     move(0, 0);
-    const auto saveAndClose = [this, &bench] {
-        if (fileio::SaveKzInput(bench)) {
+    const auto saveAndClose = [this] {
+        if (SaveKzInput()) {
             hide();
         }
     };
@@ -79,12 +36,13 @@ KzInputEditor::KzInputEditor(Workbench& bench)
         Row({MakeRainfallFrame(), MakeAreaFrame()}),
         MakeErosionFrame(),
         MakeMethodFrame(),
-        Row({MakeButton("CmdAcceptInput", "Save", [&bench] { fileio::SaveKzInput(bench); }),
+        Row({MakeButton("CmdAcceptInput", "Save", [this] { SaveKzInput(); }),
              MakeButton("CmdSaveClose", "Save and Close", saveAndClose),
              MakeButton("cmdClose", "Close this Window", [this] { hide(); }), Stretch{},
              MakeHelpButton(kHelpTopic)}),
     }));
-    WatchForChanges(bench);
+    WatchForChanges();
+    connect(&bench.Kz, &OpenProject::Replaced, this, &QWidget::hide);
     On(form_.Box(&Source::Erodibility), &QLineEdit::textChanged, [this] { CheckErodibility(); });
 }
 
@@ -111,6 +69,8 @@ QWidget* KzInputEditor::MakeAreaFrame() {
 
 QWidget* KzInputEditor::MakeErosionFrame() {
     soilType_->setEditable(true);
+    // It would turn a typed "Sand" into "Sandy clay".
+    soilType_->setCompleter(nullptr);
     soilType_->setInsertPolicy(QComboBox::NoInsert);
     soilType_->addItems({SoilTextureNames.begin(), SoilTextureNames.end()});
     QGridLayout* erodibility = form_.AddRows({
@@ -137,8 +97,8 @@ QWidget* KzInputEditor::MakeMethodFrame() {
     return MakeFrame("Rainfall Factor (R)", Row({williams_, gleams_, foster_}));
 }
 
-void KzInputEditor::WatchForChanges(Workbench& bench) {
-    const auto markDirty = [&bench] { bench.State.KzInputDirty = true; };
+void KzInputEditor::WatchForChanges() {
+    const auto markDirty = [this] { bench_.Kz.KzInputDirty = true; };
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         On(box, &QLineEdit::textEdited, markDirty);
     }
@@ -157,18 +117,72 @@ void KzInputEditor::CheckErodibility() {
     }
 }
 
+void KzInputEditor::OpenKzInputAndShow(const QString& name) {
+    const QString path = bench_.ProjectPath(name);
+    if (Desk().Attempt([&] { fileio::OpenFileKZ(path, bench_.Model.Source); })) {
+        own_.NoteRead(path);
+        ShowInput(name);
+    } else {
+        ShowUnread(name);
+    }
+}
+
+void KzInputEditor::ShowUnread(const QString& name) {
+    own_ = {};
+    ShowInput(name);
+}
+
+void KzInputEditor::ShowInput(const QString& name) {
+    Show();
+    setWindowTitle("kz Editing: " + name);
+    fileName_->setText(name);
+    // Above all after a failed read: a run mustn't save values that the user has never touched.
+    bench_.Kz.KzInputDirty = false;
+    FillKzInpForm(bench_.Model.Source);
+}
+
 void KzInputEditor::StartNewInput(const QString& name) {
     setWindowTitle("kz Project: " + name);
-    SetFileName(name);
+    fileName_->setText(name);
     stormType_->setCurrentText("IA");
     soilType_->setCurrentIndex(0);
+    bench_.Kz.KzInputDirty = true;
+}
+
+bool KzInputEditor::SaveKzInput() {
+    SourceAreaParams source = bench_.Model.Source;
+    ReadKzInpForm(source);
+    if (!SettleFileName()) {
+        return false;
+    }
+    bench_.Model.Source = source;
+    const QString path = bench_.ProjectPath(fileName_->text());
+    FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
+    own_.NoteWritten(path);
+    if (bench_.Kz.IsOpen()) {
+        bench_.Kz.SetFile(&KzProjectFileList::Inp, fileName_->text());
+    }
+    return true;
+}
+
+bool KzInputEditor::SettleFileName() {
+    if (!fileName_->text().contains(kNoFileSelected)) {
+        return Prompt().MayReplace(bench_.ProjectPath(fileName_->text()), own_);
+    }
+    const QString path = Prompt().SaveFile(KzInputRequest(bench_)).value_or(QString());
+    if (!path.isEmpty()) {
+        fileName_->setText(PickedInputName(bench_, path));
+    }
+    return !path.isEmpty();
 }
 
 void KzInputEditor::FillKzInpForm(const SourceAreaParams& source) {
     form_.Fill(source);
     // A storm type beyond the list shows no entry, and so is kept until the user picks one.
     stormType_->setCurrentIndex(std::max(source.StormType, 1) - 1);
-    soilType_->setCurrentIndex(std::max(soilType_->findText(source.SoilType), 0));
+    const QString soil = source.SoilType.isEmpty() ? SoilTextureNames.front() : source.SoilType;
+    soilType_->setCurrentIndex(soilType_->findText(soil));
+    soilType_->setEditText(soil);
     QRadioButton* method = source.ErosionMethod == RainfallFactorMethod::Williams ? williams_
                            : source.ErosionMethod == RainfallFactorMethod::Gleams ? gleams_
                                                                                   : foster_;

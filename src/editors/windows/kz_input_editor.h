@@ -5,47 +5,48 @@
 
 namespace lorven {
 
-/// The dialog that asks for the input file of the source-area project.
-FileRequest KzInputRequest(const Workbench& bench);
-
 namespace fileio {
 
 /// Reads a source-area input file; throws when it can't be opened.
 void OpenFileKZ(const QString& path, SourceAreaParams& source);
 
-/// Shows the input file of that name in its editor. After a message about a file that can't be
-/// opened, the editor shows what the project model holds.
-void OpenKzInputAndShow(Workbench& bench, const QString& name);
-
-/// Saves what the input editor shows; while that is hidden, the project's input is read and
-/// written back. False when the user is asked for a name and gives none; throws when it fails.
-bool SaveKzInput(Workbench& bench);
-
 }  // namespace fileio
 
-/// Edits the storm, the field and its erosion. Every change by the user sets KzInputDirty.
+/// Edits the storm, the field and its erosion. Every change by the user sets KzInputDirty. The
+/// window is put away when another project is opened.
 class KzInputEditor : public ChildWindow {
 public:
     static constexpr const char* kName = "frmEditKZ";
 
     explicit KzInputEditor(Workbench& bench);
 
-    QString FileName() const { return fileName_->text(); }
-    void SetFileName(const QString& name) { fileName_->setText(name); }
+    /// Shows the input file of that name, or after a message does what ShowUnread does.
+    void OpenKzInputAndShow(const QString& name);
+    /// Shows what the project model holds under the name of a file that couldn't be read.
+    void ShowUnread(const QString& name);
     /// Names the input of a new project. The numbers stay those of the previous one.
     void StartNewInput(const QString& name);
 
-    void FillKzInpForm(const SourceAreaParams& source);
-    void ReadKzInpForm(SourceAreaParams& source) const;
+    /// Writes the form and makes its file the project's. False when the user is asked and declines;
+    /// throws when it fails.
+    bool SaveKzInput();
 
 private:
     QWidget* MakeRainfallFrame();
     QWidget* MakeAreaFrame();
     QWidget* MakeErosionFrame();
     QWidget* MakeMethodFrame();
-    void WatchForChanges(Workbench& bench);
+    void WatchForChanges();
     void CheckErodibility();
 
+    void ShowInput(const QString& name);
+    void FillKzInpForm(const SourceAreaParams& source);
+    void ReadKzInpForm(SourceAreaParams& source) const;
+    /// Whether the file that the box names may be written; without a name it asks for one.
+    bool SettleFileName();
+
+    Workbench& bench_;
+    OwnFiles own_;
     FillInputForms::FieldForm<SourceAreaParams> form_;
     QLineEdit* fileName_;
     QComboBox* stormType_ = Named("CmbStrmTyp", new QComboBox);

@@ -3,7 +3,6 @@
 #include "charts/windows/plot_routines.h"
 #include "platform/ui/picture.h"
 #include "project/overland_flow_file.h"
-#include "project/project_names.h"
 #include "project/table_text.h"
 
 namespace lorven {
@@ -11,47 +10,48 @@ namespace {
 
 using Flow = OverlandFlowParams;
 
-constexpr ProjectEditor::Slot kIkw = &ProjectFileList::Ikw;
+constexpr StripProject::Slot kIkw = &ProjectFileList::Ikw;
+
+InputRead OpenFileIkw(Workbench& bench) {
+    Flow& flow = bench.Model.OverlandFlow;
+    const InputRead outcome = ReadProjectInput(
+        bench, kIkw,
+        {"OpenFileIkw: Filename=%1 does not exist - Try again", "OpenFileIkw: Can't open file: %1"},
+        [&flow](const QString& path) { fileio::ReadIkwFile(path, flow); });
+    if (outcome == InputRead::NoFile || (outcome == InputRead::Failed && flow.Segments.empty())) {
+        flxgrdFills::SetDefaultSegments(flow);
+    }
+    return outcome;
+}
 
 void SaveFileIkw(Workbench& bench, const QString& path) {
     Flow& flow = bench.Model.OverlandFlow;
-    // With the project editor closed there is no tick to follow, and the file keeps its flag.
-    const bool waterQuality = bench.Find<ProjectEditor>()
-                                  ? CurrentProject(bench).WaterQuality
-                                  : flow.WqOption != WaterQualityOption::None;
+    // Without a project there is no tick to follow, and the file keeps its flag.
+    const bool waterQuality = bench.Strip.IsNamed() ? bench.Strip.WaterQuality()
+                                                    : flow.WqOption != WaterQualityOption::None;
     fileio::WriteIkwFile(path, flow, waterQuality);
-    bench.State.IkwIsNew = false;
 }
 
 }  // namespace
 
 namespace fileio {
 
-bool OpenFileIkw(Workbench& bench) {
-    const QString path = ProjectInputPath(bench, kIkw);
-    Flow& flow = bench.Model.OverlandFlow;
-    if (IsUntitled(path) && (bench.State.IkwIsNew || !FileExists(path))) {
-        flxgrdFills::SetDefaultSegments(flow);
-        return true;
-    }
-    const bool wasRead = ReadProjectInput(
-        bench, kIkw, path,
-        {"OpenFileIkw: Filename=%1 does not exist - Try again", "OpenFileIkw: Can't open file: %1"},
-        [&] { ReadIkwFile(path, flow); });
-    if (!wasRead && flow.Segments.empty()) {
-        flxgrdFills::SetDefaultSegments(flow);
-    }
-    return wasRead;
-}
-
 void PutAwayIkwEditors(Workbench& bench) {
     bench.Hide<OverlandFlowEditor>();
     bench.Unload<SegmentEditor>();
 }
 
-void RewriteIkwFile(Workbench& bench) {
+InputRead LoadIkwSilently(Workbench& bench) {
     PutAwayIkwEditors(bench);
-    SaveFileIkw(bench, ProjectInputPath(bench, kIkw));
+    return OpenFileIkw(bench);
+}
+
+bool RewriteIkwFile(Workbench& bench) {
+    if (LoadIkwSilently(bench) == InputRead::Failed) {
+        return false;
+    }
+    SaveFileIkw(bench, bench.Strip.ShownPath(kIkw));
+    return true;
 }
 
 }  // namespace fileio
@@ -103,10 +103,9 @@ QWidget* OverlandFlowEditor::MakeSolutionFrame() {
 }
 
 void OverlandFlowEditor::Open() {
-    NameProjectFile();
-    fileio::OpenFileIkw(Bench());
+    OpenProjectFile([this] { return OpenFileIkw(Bench()); });
     // A file that couldn't be read has given way to "Untitled", and mustn't be saved over.
-    SetFileName(CurrentProject(Bench()).Files.Ikw);
+    SetFileName(Project().ShownName(kIkw));
     SetBoxText(title_, Model().OverlandFlow.SimulationTitle);
     form_.Fill(Model().OverlandFlow);
     FillSegPropText();
@@ -127,16 +126,17 @@ void OverlandFlowEditor::WarnOfChangedLength() {
     }
 }
 
-void OverlandFlowEditor::Save() {
+void OverlandFlowEditor::Write(const QString& path) {
     form_.Read(Model().OverlandFlow);
     Model().OverlandFlow.SimulationTitle = title_->text();
-    SaveFileIkw(Bench(), FilePath());
-    PutFileIntoProject();
+    SaveFileIkw(Bench(), path);
 }
 
 void OverlandFlowEditor::SaveAndClose() {
-    InputEditor::SaveAndClose();
-    Bench().Unload<SegmentEditor>();
+    if (Save()) {
+        Unload();
+        Bench().Unload<SegmentEditor>();
+    }
 }
 
 void OverlandFlowEditor::Close() {
@@ -170,6 +170,7 @@ SegmentEditor::SegmentEditor(Workbench& bench)
              MakeButton("cmdDone", "Done", done), MakeButton("cmdCancel", "Cancel", cancel)}),
     }));
     Fill();
+    connect(&bench.Strip, &OpenProject::Replaced, this, &QWidget::hide);
 }
 
 void SegmentEditor::Fill() {

@@ -5,17 +5,18 @@
 namespace lorven {
 namespace fileio {
 
-/// Reads the project's overland-flow file into the project model; a project that has none yet gets
-/// the default segments. False, after a message, when the file can't be read.
-bool OpenFileIkw(Workbench& bench);
-
 /// For whoever reads an overland-flow file past its editors. They keep their segments in the
 /// project model, and would save the new ones with their own file.
 void PutAwayIkwEditors(Workbench& bench);
 
-/// Writes what OpenFileIkw has read back to the project's file, so that its last segment and its
-/// water-quality flag agree with the project. The file's editors make way, being out of date.
-void RewriteIkwFile(Workbench& bench);
+/// Reads the project's overland-flow file into the project model, past its editors. A project that
+/// has none yet gets the default segments.
+InputRead LoadIkwSilently(Workbench& bench);
+
+/// Reads the file and writes it back, so that its last segment and its water-quality flag agree
+/// with the project. False, after a message, when it can't be read; throws when it can't be
+/// written.
+bool RewriteIkwFile(Workbench& bench);
 
 }  // namespace fileio
 
@@ -26,8 +27,8 @@ public:
 
     explicit OverlandFlowEditor(Workbench& bench);
 
-    /// Reads the project's file and fills this window and the hidden segment editor.
-    void Open();
+    /// Fills the hidden segment editor too.
+    void Open() override;
 
 private:
     QWidget* MakeDimensionsFrame();
@@ -35,7 +36,7 @@ private:
 
     void FillSegPropText();
     void WarnOfChangedLength();
-    void Save() override;
+    void Write(const QString& path) override;
     void SaveAndClose() override;
     void Close() override;
 

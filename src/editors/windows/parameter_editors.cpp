@@ -47,7 +47,7 @@ QLayout* SoilEditor::MakeConductivityRow() {
                 MakeLabel("cm/h"), Stretch{}});
 }
 
-void SoilEditor::OpenFileIso() {
+void SoilEditor::Open() {
     OpenProjectFile({"OpenFileIso: Filename:%1 is empty or does not exist - Try again",
                      "OpenFileIso: Can't open file: %1"},
                     [this](const QString& path) { fileio::ReadIsoFile(path, Model().Soil); });
@@ -55,10 +55,9 @@ void SoilEditor::OpenFileIso() {
     SetBoxText(cmPerHour_, NumberText(Model().Soil.SatConductivity * kCmPerHourPerMeterPerSecond));
 }
 
-void SoilEditor::Save() {
+void SoilEditor::Write(const QString& path) {
     form_.Read(Model().Soil);
-    fileio::WriteIsoFile(FilePath(), Model().Soil);
-    PutFileIntoProject();
+    fileio::WriteIsoFile(path, Model().Soil);
 }
 
 VegetationEditor::VegetationEditor(Workbench& bench)
@@ -84,17 +83,16 @@ VegetationEditor::VegetationEditor(Workbench& bench)
     SetForm(Column({MakeFrame("Vegetation Properties ", fields)}));
 }
 
-void VegetationEditor::OpenFileIgr() {
+void VegetationEditor::Open() {
     OpenProjectFile(
         {"OpenFileIgr: Filename:%1 does not exist - Try again", "OpenFileIgr: Can't open file: %1"},
         [this](const QString& path) { fileio::ReadIgrFile(path, Model().Vegetation); });
     form_.Fill(Model().Vegetation);
 }
 
-void VegetationEditor::Save() {
+void VegetationEditor::Write(const QString& path) {
     form_.Read(Model().Vegetation);
-    fileio::WriteIgrFile(FilePath(), Model().Vegetation);
-    PutFileIntoProject();
+    fileio::WriteIgrFile(path, Model().Vegetation);
 }
 
 SedimentEditor::SedimentEditor(Workbench& bench)
@@ -122,17 +120,16 @@ SedimentEditor::SedimentEditor(Workbench& bench)
     SetForm(Column({MakeFrame("Sediment Properties", fields)}));
 }
 
-void SedimentEditor::OpenFileIsd() {
+void SedimentEditor::Open() {
     OpenProjectFile(
         {"OpenFileIsd: Filename:%1 does not exist - Try again", "OpenFileIsd: Can't open file: %1"},
         [this](const QString& path) { fileio::ReadIsdFile(path, Model().Sediment); });
     form_.Fill(Model().Sediment);
 }
 
-void SedimentEditor::Save() {
+void SedimentEditor::Write(const QString& path) {
     form_.Read(Model().Sediment);
-    fileio::WriteIsdFile(FilePath(), Model().Sediment);
-    PutFileIntoProject();
+    fileio::WriteIsdFile(path, Model().Sediment);
 }
 
 void SedimentEditor::SaveAndClose() {

@@ -2,8 +2,7 @@
 
 #include "editors/windows/input_editor.h"
 
-// The editors of the three small parameter files. Opening one reads the project's file and fills
-// the form; a file that is "Untitled" or can't be read shows what the project model holds.
+// The editors of the three small parameter files.
 namespace lorven {
 
 class SoilEditor : public InputEditor {
@@ -11,11 +10,11 @@ public:
     static constexpr const char* kName = "frmEditiso";
 
     explicit SoilEditor(Workbench& bench);
-    void OpenFileIso();
+    void Open() override;
 
 private:
     QLayout* MakeConductivityRow();
-    void Save() override;
+    void Write(const QString& path) override;
     void Close() override { Unload(); }
 
     FillInputForms::FieldForm<SoilParams> form_;
@@ -27,10 +26,10 @@ public:
     static constexpr const char* kName = "frmEditigr";
 
     explicit VegetationEditor(Workbench& bench);
-    void OpenFileIgr();
+    void Open() override;
 
 private:
-    void Save() override;
+    void Write(const QString& path) override;
 
     FillInputForms::FieldForm<VegetationParams> form_;
 };
@@ -40,10 +39,10 @@ public:
     static constexpr const char* kName = "frmEditisd";
 
     explicit SedimentEditor(Workbench& bench);
-    void OpenFileIsd();
+    void Open() override;
 
 private:
-    void Save() override;
+    void Write(const QString& path) override;
     /// Refuses a coarse fraction and a median diameter that contradict each other.
     void SaveAndClose() override;
 

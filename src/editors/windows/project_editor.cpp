@@ -1,13 +1,14 @@
 #include "editors/windows/project_editor.h"
 
 #include "charts/windows/plot_routines.h"
+#include "editors/windows/file_requests.h"
 #include "editors/windows/launchers.h"
 #include "editors/windows/overland_flow_editor.h"
 #include "editors/windows/parameter_editors.h"
-#include "editors/windows/project_commands.h"
+#include "editors/windows/project_saving.h"
 #include "editors/windows/series_editors.h"
 #include "editors/windows/viewers.h"
-#include "project/project_names.h"
+#include "editors/windows/water_quality_editor.h"
 
 namespace lorven {
 namespace {
@@ -23,54 +24,65 @@ struct InputRow {
     void (*Edit)(Workbench&);
 };
 
+template <class Editor>
+void Edit(Workbench& bench) {
+    bench.Show<Editor>().Open();
+}
+
 constexpr auto kInputs = std::to_array<InputRow>({
-    {{&Files::Ikw, "Overland Flow Inputs", "txtOverLandFile", "*.ikw"},
+    {{&Files::Ikw, "Overland Flow Inputs", "txtOverLandFile"},
      "cmdEditKW",
      "cmdBrowseIKW",
-     [](Workbench& bench) { bench.Show<OverlandFlowEditor>().Open(); }},
-    {{&Files::Iso, "Infiltration - Soil Properites", "txtSoilPropFile", "*.iso"},
+     Edit<OverlandFlowEditor>},
+    {{&Files::Iso, "Infiltration - Soil Properites", "txtSoilPropFile"},
      "cmdEditISO",
      "cmdBrowseISO",
-     [](Workbench& bench) { bench.Show<SoilEditor>().OpenFileIso(); }},
-    {{&Files::Igr, "Buffer Vegetation Properties", "txtBufferPropFile", "*.igr"},
+     Edit<SoilEditor>},
+    {{&Files::Igr, "Buffer Vegetation Properties", "txtBufferPropFile"},
      "cmdEditIGR",
      "cmdBrowseIGR",
-     [](Workbench& bench) { bench.Show<VegetationEditor>().OpenFileIgr(); }},
-    {{&Files::Isd, "Incoming Sediment Characteristics", "txtIncSedPropFile", "*.isd"},
+     Edit<VegetationEditor>},
+    {{&Files::Isd, "Incoming Sediment Characteristics", "txtIncSedPropFile"},
      "cmdEditISD",
      "cmdBrowseISD",
-     [](Workbench& bench) { bench.Show<SedimentEditor>().OpenFileIsd(); }},
-    {{&Files::Irn, "Storm Hyetograph", "txtHyetFile", "*.irn"},
+     Edit<SedimentEditor>},
+    {{&Files::Irn, "Storm Hyetograph", "txtHyetFile"},
      "cmdEditIRN",
      "cmdBrowseIRN",
-     [](Workbench& bench) { bench.Show<RainfallEditor>().OpenFileIrn(); }},
-    {{&Files::Iro, "Source Area Storm Runoff", "txtRunoffFile", "*.iro"},
+     Edit<RainfallEditor>},
+    {{&Files::Iro, "Source Area Storm Runoff", "txtRunoffFile"},
      "cmdEditIRO",
      "cmdBrowseIRO",
-     [](Workbench& bench) { bench.Show<RunoffEditor>().OpenFileIro(); }},
+     Edit<RunoffEditor>},
 });
 
 constexpr auto kOutputs = std::to_array<FileRow<Files>>({
-    {&Files::Og1, "Sediment Transport", "txtOg1File", "*.og1"},
-    {&Files::Og2, "Flow through VFS", "txtOg2File", "*.og2"},
-    {&Files::Ohy, "Detailed Hydrographs", "txtOhyFile", "*.ohy"},
-    {&Files::Osm, "Water and Sediment Balances", "txtOsmFile", "*.osm"},
-    {&Files::Osp, "Overall Summary", "txtOspFile", "*.osp"},
+    {&Files::Og1, "Sediment Transport", "txtOg1File"},
+    {&Files::Og2, "Flow through VFS", "txtOg2File"},
+    {&Files::Ohy, "Detailed Hydrographs", "txtOhyFile"},
+    {&Files::Osm, "Water and Sediment Balances", "txtOsmFile"},
+    {&Files::Osp, "Overall Summary", "txtOspFile"},
 });
 
-QString CaptionFor(const QString& projectName) {
-    return "lorv Project: " + projectName;
+constexpr FileRow<Files> kIwq{&Files::Iwq, "Water Quality (Properties)", "txtIwq"};
+constexpr FileRow<Files> kOwq{&Files::Owq, "Water Quality Summary", "txtOwq"};
+
+QLineEdit* Locked(QLineEdit* box) {
+    SetLocked(box, true);
+    return box;
+}
+
+/// The list has no entry for WaterQualityOption::None.
+int ListIndexOf(WaterQualityOption option) {
+    return static_cast<int>(option) - 1;
 }
 
 }  // namespace
 
-OpenProject CurrentProject(const Workbench& bench) {
-    const auto* editor = bench.Find<ProjectEditor>();
-    return editor ? editor->Project() : OpenProject{.WorkingDir = bench.ProjectDir()};
-}
-
 ProjectEditor::ProjectEditor(Workbench& bench)
-    : ChildWindow(bench.Desk(), "lorv Project", TwipsSize(9050, 7500)), bench_(bench) {
+    : ProjectWindow(bench, bench.Strip,
+                    {"lorv Project", TwipsSize(9050, 7500), kCurrentFolder, "mnuSaveAs"}),
+      project_(bench.Strip) {
     move(TwipsPoint(300, 300));
 
     auto* grid = new QGridLayout;
@@ -80,19 +92,25 @@ ProjectEditor::ProjectEditor(Workbench& bench)
     AddInputRows(grid);
     AddOutputRows(grid);
     SetContents(Column({grid, Stretch{}}));
-    OnWaterQualityToggled();
+
+    waterQuality_->setChecked(project_.WaterQuality());
+    ShowWaterQualityControls();
+    connect(&project_, &OpenProject::Changed, this,
+            [this] { waterQuality_->setChecked(project_.WaterQuality()); });
+    connect(waterQuality_, &QCheckBox::toggled, this, [this](bool on) {
+        project_.SetWaterQuality(on);
+        ShowWaterQualityControls();
+    });
 }
 
 void ProjectEditor::AddHeaderRows(QGridLayout* grid) {
-    AddRow(grid, {LabelOf(workingDir_, MakeLabel("Working Directory:"))});
-    grid->addWidget(workingDir_, 0, 1, 1, -1);
-    AddRow(grid,
-           {MakeLabel("Filter Strip Project File:", "lblLORVENProjName"), name_,
-            MakeButton("cmdSavePRJ", "Save", [this] { Save(); }), MakeHelpButton(kHelpTopic)});
-    OnLostFocus(name_, [this] {
-        setWindowTitle(CaptionFor(name_->text()));
-        SetProjectOutputNames();
-    });
+    QLineEdit* workingDir = MakeWorkingDirBox("txtWorkingDir");
+    AddRow(grid, {LabelOf(workingDir, MakeLabel("Working Directory:"))});
+    grid->addWidget(workingDir, 0, 1, 1, -1);
+    AddRow(grid, {MakeLabel("Filter Strip Project File:", "lblLORVENProjName"),
+                  MakeNameBox("txtProjName"),
+                  MakeButton("cmdSavePRJ", "Save", [this] { fileio::SaveFilePrj(Bench()); }),
+                  MakeHelpButton(kHelpTopic)});
 
     wqList_->setEditable(true);
     wqList_->setInsertPolicy(QComboBox::NoInsert);
@@ -101,46 +119,36 @@ void ProjectEditor::AddHeaderRows(QGridLayout* grid) {
         MakeButton("cmdSelectOK", "Select (ok)", [this] { SelectWaterQualityOption(); });
     AddRow(grid, {waterQuality_, wqList_, select});
     wqControls_ << wqList_ << select;
-    On(waterQuality_, &QCheckBox::toggled, [this] { OnWaterQualityToggled(); });
 }
 
 void ProjectEditor::AddInputRows(QGridLayout* grid) {
     AddRow(grid, {MakeHeading("Input Files:")});
     for (const InputRow& input : kInputs) {
-        const FileRow<Files>& file = input.File;
-        AddRow(grid, {MakeLabel(file.Label), files_.Add(file.Slot, file.BoxName, file.Pattern),
-                      MakeButton(input.EditButton, "Edit", [this, &input] { input.Edit(bench_); }),
-                      MakeButton(input.BrowseButton, "Browse",
-                                 [this, &file] { BrowseInputFile(file.Slot, file.Pattern); })});
+        AddRow(grid, {MakeLabel(input.File.Label), MakeFileBox(project_, input.File),
+                      MakeButton(input.EditButton, "Edit", [this, &input] { input.Edit(Bench()); }),
+                      MakeBrowseButton(input.BrowseButton, input.File.Slot)});
     }
-    AddWaterQualityRow(grid, {MakeLabel("Water Quality (Properties)", "LblIwq"),
-                              files_.Add(&Files::Iwq, "txtIwq", "*.iwq"),
+    AddWaterQualityRow(grid, {MakeLabel(kIwq.Label, "LblIwq"), Locked(MakeFileBox(project_, kIwq)),
                               MakeButton("cmdEditIWQ", "Edit", [this] { EditWaterQuality(); }),
-                              MakeButton("cmdBrowseIWQ", "Browse",
-                                         [this] { BrowseInputFile(&Files::Iwq, "*.iwq"); })});
-    SetLocked(files_[&Files::Iwq], true);
+                              MakeBrowseButton("cmdBrowseIWQ", kIwq.Slot)});
 }
 
 void ProjectEditor::AddOutputRows(QGridLayout* grid) {
     AddRow(grid, {MakeHeading("Output Files:")});
     int row = grid->rowCount();
     for (const FileRow<Files>& file : kOutputs) {
-        AddRow(grid, {MakeLabel(file.Label), files_.Add(file.Slot, file.BoxName, file.Pattern)});
+        AddRow(grid, {MakeLabel(file.Label), MakeFileBox(project_, file)});
     }
-    AddWaterQualityRow(grid, {MakeLabel("Water Quality Summary", "lblOwq"),
-                              files_.Add(&Files::Owq, "txtOwq", "*.owq")});
-    SetLocked(files_[&Files::Owq], true);
+    AddWaterQualityRow(grid,
+                       {MakeLabel(kOwq.Label, "lblOwq"), Locked(MakeFileBox(project_, kOwq))});
 
     for (QPushButton* button : {
-             MakeButton("cmdRunProj", "Run This Project", [this] { Run(); }),
+             MakeButton("cmdRunProj", "Run This Project",
+                        [this] { Misc1::RunLorvCurrentProject(Bench(), this); }),
              MakeWrappingButton("cmdGraphBalance", "Graph a Sediment/Runoff Balance",
-                                [this] {
-                                    PlotRoutines::ShowBalanceWindows(Desk(), kName);
-                                    PlotRoutines::PlotBalanceCharts(Desk(), kName,
-                                                                    bench_.ProjectDir());
-                                }),
+                                [this] { GraphBalances(); }),
              MakeButton("cmdViewOutputs", "View Output Files",
-                        [this] { bench_.Show<StripOutputViewer>().ClearText(); }),
+                        [this] { Bench().Show<StripOutputViewer>().ClearText(); }),
          }) {
         grid->addWidget(button, row, 2, 2, 2, Qt::AlignTop);
         row += 2;
@@ -152,87 +160,63 @@ void ProjectEditor::AddWaterQualityRow(QGridLayout* grid, const QList<QWidget*>&
     wqControls_ << controls;
 }
 
-OpenProject ProjectEditor::Project() const {
-    return {workingDir_->text(), name_->text(), files_.Names(), waterQuality_->isChecked()};
+QPushButton* ProjectEditor::MakeBrowseButton(const QString& name, StripProject::Slot slot) {
+    return MakeButton(name, "Browse", [this, slot] { BrowseInputFile(slot); });
 }
 
-void ProjectEditor::Announce(const QString& projectName) {
-    setWindowTitle(CaptionFor(projectName));
-    ResetWorkingDir();
-}
-
-void ProjectEditor::ResetWorkingDir() {
-    workingDir_->setText(bench_.ProjectDir());
-}
-
-void ProjectEditor::SetProjectName(const QString& projectName) {
-    name_->setText(projectName);
-}
-
-void ProjectEditor::SetFiles(const ProjectFileList& files) {
-    for (const InputRow& input : kInputs) {
-        SetFile(input.File.Slot, files.*input.File.Slot);
-    }
-    SetOutputFiles(files);
-}
-
-void ProjectEditor::SetOutputFiles(const ProjectFileList& files) {
-    for (const FileRow<Files>& output : kOutputs) {
-        SetFile(output.Slot, files.*output.Slot);
-    }
-}
-
-void ProjectEditor::SetFile(Slot slot, const QString& name) {
-    files_[slot]->setText(name);
-    if (slot == &Files::Ikw) {
-        bench_.State.IkwIsNew = false;
-    }
-}
-
-void ProjectEditor::ResetToUntitled(Slot slot) {
-    if (slot == &Files::Iwq) {
-        SetFile(&Files::Iwq, "inputs\\Untitled.iwq");
-        SetFile(&Files::Owq, "output\\Untitled.owq");
-        return;
-    }
-    SetFile(slot, FilesNamedAfterPrj("Untitled.prj").*slot);
-    bench_.State.IkwIsNew |= slot == &Files::Ikw;
-}
-
-void ProjectEditor::OnUnload() {
-    bench_.EnableMenu("mnuSaveAs", false);
-}
-
-void ProjectEditor::SetProjectOutputNames() {
-    SetOutputFiles(FilesNamedAfterPrj(name_->text()));
-}
-
-void ProjectEditor::BrowseInputFile(Slot slot, const QString& pattern) {
-    const QString path = Prompt()
-                             .OpenFile(FileTypeRequest(bench_.ProjectPath("inputs"), pattern))
-                             .value_or(QString());
+void ProjectEditor::BrowseInputFile(StripProject::Slot slot) {
+    const FileRequest request =
+        FileTypeRequest(Bench().ProjectPath("inputs"), StripProject::Placeholders().*slot);
+    const QString path = Prompt().OpenFile(request).value_or(QString());
     if (path.isEmpty()) {
         return;
     }
-    if (bench_.ProjectDir() == kCurrentFolder) {
-        ResetWorkingDir();
+    if (Bench().ProjectDir() == kCurrentFolder) {
+        project_.SetWorkingDir(kCurrentFolder);
     }
-    SetFile(slot, PickedInputName(bench_, path));
+    project_.SetFile(slot, PickedInputName(Bench(), path));
 }
 
-void ProjectEditor::Save() {
-    // The list of names is worth saving even if the overland-flow file can't be written.
-    Desk().Attempt([this] {
-        fileio::OpenFileIkw(bench_);
-        fileio::RewriteIkwFile(bench_);
-    });
-    fileio::SaveFilePrj(bench_);
+void ProjectEditor::GraphBalances() {
+    PlotRoutines::ShowBalanceWindows(Desk(), kName);
+    PlotRoutines::PlotBalanceCharts(Desk(), kName, Bench().ProjectDir());
 }
 
-void ProjectEditor::Run() {
-    if (fileio::OpenFileIkw(bench_)) {
-        fileio::RewriteIkwFile(bench_);
-        Misc1::RunLorvCurrentProject(bench_);
+void ProjectEditor::TakeWaterQualityFromIkw() {
+    if (fileio::LoadIkwSilently(Bench()) == InputRead::Done) {
+        const WaterQualityOption option = Bench().Model.OverlandFlow.WqOption;
+        project_.SetWaterQuality(option != WaterQualityOption::None);
+        if (option > WaterQualityOption::Pesticides) {
+            project_.DeriveWaterQualityNames();
+        }
+        wqListIndex_ = ListIndexOf(option);
+    }
+}
+
+void ProjectEditor::ShowWaterQualityControls() {
+    const bool on = project_.WaterQuality();
+    for (QWidget* control : wqControls_) {
+        control->setVisible(on);
+    }
+    wqListIndex_ = on ? wqList_->findText(wqList_->currentText()) : -1;
+}
+
+void ProjectEditor::SelectWaterQualityOption() {
+    const int index = wqList_->findText(wqList_->currentText());
+    if (index < 0) {
+        Prompt().Message("You must select an option", MessageIcon::Information);
+        wqList_->setFocus();
+        return;
+    }
+    wqListIndex_ = index;
+    Bench().Model.OverlandFlow.WqOption = static_cast<WaterQualityOption>(index + 1);
+}
+
+void ProjectEditor::EditWaterQuality() {
+    if (wqListIndex_ == ListIndexOf(WaterQualityOption::Pesticides)) {
+        Edit<WaterQualityEditor>(Bench());
+    } else {
+        Prompt().Message("This option is under contruction");
     }
 }
 

@@ -25,13 +25,14 @@ void SeriesEditor::SetSeriesForm(const QString& tableHeading,
 }
 
 void SeriesEditor::OpenSeries(const OpenTexts& texts, const Reader& read) {
-    if (IsUntitled(NameProjectFile()) && !PickExistingFile(texts)) {
+    NameProjectFile();
+    if (IsUntitled(Project().ShownName(Slot())) && !PickExistingFile(texts)) {
         return;
     }
-    const QString path = NameProjectFile();
     std::optional<QString> warning;
-    ReadProjectInput(Bench(), Slot(), path, texts.Read, [&] { warning = read(path); });
+    OpenProjectFile(texts.Read, [&](const QString& path) { warning = read(path); });
     if (warning) {
+        DisownFile();
         Prompt().Message(*warning, MessageIcon::Warning);
     }
 }
@@ -46,9 +47,7 @@ bool SeriesEditor::PickExistingFile(const OpenTexts& texts) {
     if (!FileExists(*path) || ExceedsSizeLimit(*path)) {
         return false;
     }
-    const QString name = StripWorkingDir(*path, CurrentProject(Bench()).WorkingDir);
-    Model().ProjectFiles.*Slot() = name;
-    Bench().Load<ProjectEditor>().SetFile(Slot(), name);
+    Project().SetFile(Slot(), StripWorkingDir(*path, Project().WorkingDir()));
     return true;
 }
 
@@ -79,7 +78,7 @@ RainfallEditor::RainfallEditor(Workbench& bench)
                   }));
 }
 
-void RainfallEditor::OpenFileIrn() {
+void RainfallEditor::Open() {
     constexpr OpenTexts kTexts{
         "(Rainfall Files) *.irn | *.irn",
         "OpenFileIrn: Bad filename, Cancelling Open File - Back to main page",
@@ -95,10 +94,9 @@ void RainfallEditor::OpenFileIrn() {
     });
 }
 
-void RainfallEditor::Save() {
+void RainfallEditor::Write(const QString& path) {
     Model().Rainfall = {peak_->text(), ParseTable()};
-    fileio::WriteIrnFile(FilePath(), Model().Rainfall);
-    PutFileIntoProject();
+    fileio::WriteIrnFile(path, Model().Rainfall);
 }
 
 RunoffEditor::RunoffEditor(Workbench& bench)
@@ -121,7 +119,7 @@ RunoffEditor::RunoffEditor(Workbench& bench)
                   }));
 }
 
-void RunoffEditor::OpenFileIro() {
+void RunoffEditor::Open() {
     constexpr OpenTexts kTexts{
         "(Runoff Files) *.iro | *.iro",
         "OpenFileIro: Bad filename, Cancelling Open File - Back to main page",
@@ -143,10 +141,9 @@ RunoffTable RunoffEditor::WithTypedHeader(Series points) const {
     return {width_->text(), length_->text(), peak_->text(), std::move(points)};
 }
 
-void RunoffEditor::Save() {
+void RunoffEditor::Write(const QString& path) {
     Model().Runoff = WithTypedHeader(ParseTable());
-    fileio::WriteIroFile(FilePath(), Model().Runoff);
-    PutFileIntoProject();
+    fileio::WriteIroFile(path, Model().Runoff);
 }
 
 }  // namespace lorven

@@ -37,10 +37,10 @@ public:
     static constexpr const char* kName = "frmEditIrn";
 
     explicit RainfallEditor(Workbench& bench);
-    void OpenFileIrn();
+    void Open() override;
 
 private:
-    void Save() override;
+    void Write(const QString& path) override;
 
     QLineEdit* peak_ = MakeNumberBox("txtRpeak", RainfallTable().Rpeak, kDigitsOfAnyNumber);
 };
@@ -50,11 +50,11 @@ public:
     static constexpr const char* kName = "frmEditiro";
 
     explicit RunoffEditor(Workbench& bench);
-    void OpenFileIro();
+    void Open() override;
 
 private:
     RunoffTable WithTypedHeader(Series points) const;
-    void Save() override;
+    void Write(const QString& path) override;
 
     QLineEdit* width_ = MakeNumberBox("txtSwidth", RunoffTable().SourceWidth, kDigitsOfAnyNumber);
     QLineEdit* length_ =

@@ -1,8 +1,6 @@
 #include "editors/windows/water_quality_editor.h"
 
-#include "platform/os/paths.h"
 #include "project/parameter_files.h"
-#include "project/project_names.h"
 
 namespace lorven {
 namespace {
@@ -40,9 +38,8 @@ WaterQualityEditor::WaterQualityEditor(Workbench& bench)
     On(directInput_, &QCheckBox::toggled, [this] { SwitchMethod(); });
 }
 
-void WaterQualityEditor::OpenFileIwq() {
+void WaterQualityEditor::Open() {
     Quality& quality = Model().WaterQuality;
-    namesAtOpening_ = CurrentProject(Bench()).Files;
     OpenProjectFile(
         {"OpenFileIwq: Filename:%1 does not exist - Try again", "OpenFileIwq: Can't open file: %1"},
         [&](const QString& path) { fileio::ReadIwqFile(path, quality); });
@@ -62,30 +59,26 @@ void WaterQualityEditor::SwitchMethod() {
     }
 }
 
-void WaterQualityEditor::Save() {
+void WaterQualityEditor::Write(const QString& path) {
     Quality& quality = Model().WaterQuality;
     form_.Read(quality);
     quality.IwqProblemType = kPesticideProblem;
     if (form_.Box(&Quality::Koc)->text().isEmpty()) {
         quality.OrganicCarbonPct = 0;
     }
-    fileio::WriteIwqFile(FilePath(), quality);
-    GiveProjectItsNamesBack();
+    fileio::WriteIwqFile(path, quality);
 }
 
-void WaterQualityEditor::GiveProjectItsNamesBack() {
-    auto* editor = Bench().Find<ProjectEditor>();
-    const OpenProject project = CurrentProject(Bench());
-    if (editor && IsUntitled(project.Files.Iwq) &&
-        SameFile(FilePath(), FullPath(project.WorkingDir, namesAtOpening_.Iwq))) {
-        editor->SetFile(&ProjectFileList::Iwq, namesAtOpening_.Iwq);
-        editor->SetFile(&ProjectFileList::Owq, namesAtOpening_.Owq);
+void WaterQualityEditor::PutFileIntoProject(const QString& name) {
+    if (Project().IsUnread(Slot())) {
+        InputEditor::PutFileIntoProject(name);
     }
 }
 
 void WaterQualityEditor::SaveAndClose() {
-    Save();
-    hide();
+    if (Save()) {
+        hide();
+    }
 }
 
 }  // namespace lorven

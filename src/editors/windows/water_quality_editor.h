@@ -10,18 +10,16 @@ public:
     static constexpr const char* kName = "frmEditIwqTalso";
 
     explicit WaterQualityEditor(Workbench& bench);
-    void OpenFileIwq();
+    void Open() override;
 
 private:
     /// Opens the boxes of the chosen method; locks and empties the others.
     void SwitchMethod();
-    void Save() override;
+    void Write(const QString& path) override;
+    /// Only an input that is unread takes the name; otherwise the project keeps the one it has.
+    void PutFileIntoProject(const QString& name) override;
     void SaveAndClose() override;
-    /// A project whose file was missing has become "Untitled". Once that file is written, the
-    /// project names it again, or a run wouldn't read what was just saved.
-    void GiveProjectItsNamesBack();
 
-    ProjectFileList namesAtOpening_;
     FillInputForms::FieldForm<WaterQualityParams> form_;
     QCheckBox* directInput_ = MakeCheckBox("chkDistCoef", "Direct Input?");
 };

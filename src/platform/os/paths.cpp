@@ -19,21 +19,45 @@ bool IsFullPath(const QString& path) {
     return hasDrive || slashed.startsWith('/');
 }
 
-/// The entry of `folder` that `name` stands for, or the name itself when there is none.
+/// What the bytes 80 to 9F stand for in Windows-1252, where Latin-1 has control characters.
+constexpr QStringView kWindowsCharacters =
+    u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+
+/// A name from a file was decoded as Latin-1, which keeps its bytes. These are the names that those
+/// bytes may stand for, the likeliest first; the last is the name itself.
+QStringList Readings(const QString& name) {
+    const QByteArray bytes = name.toLatin1();
+    QString asWindows = name;
+    for (QChar& character : asWindows) {
+        if (const qsizetype index = character.unicode() - 0x80;
+            index >= 0 && index < kWindowsCharacters.size()) {
+            character = kWindowsCharacters[index];
+        }
+    }
+    QStringList readings{asWindows, name};
+    if (QString::fromLatin1(bytes) == name && bytes.isValidUtf8()) {
+        readings.prepend(QString::fromUtf8(bytes));
+    }
+    readings.removeDuplicates();
+    return readings;
+}
+
+/// The entry of `folder` that `name` stands for, or the name for a new one when there is none.
 QString EntryFor(const QString& folder, const QString& name) {
     if (QFileInfo::exists(folder + name)) {
         return name;
     }
-    const QString wanted = TrimRight(name);
+    const QStringList readings = Readings(TrimRight(name));
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    if (entries.contains(wanted)) {
-        return wanted;
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QString& entry : entries) {
+            if (readings.contains(entry, sensitivity)) {
+                return entry;
+            }
+        }
     }
-    const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-        return entry.compare(wanted, Qt::CaseInsensitive) == 0;
-    });
-    return match == entries.end() ? wanted : *match;
+    return readings.first();
 }
 
 }  // namespace
@@ -90,15 +114,17 @@ std::optional<QString> NameInside(const QString& folder, const QString& path) {
         return QDir::cleanPath(IsFullPath(text) ? WithSlashes(text)
                                                 : QDir::currentPath() + '/' + WithSlashes(text));
     };
-    QString prefix = clean(TrimRight(folder));
-    if (!prefix.endsWith('/')) {
-        prefix += '/';
-    }
     const QString cleanPath = clean(path);
-    if (!cleanPath.startsWith(prefix)) {
-        return std::nullopt;
+    for (const QString& reading : Readings(TrimRight(folder))) {
+        QString prefix = clean(reading);
+        if (!prefix.endsWith('/')) {
+            prefix += '/';
+        }
+        if (cleanPath.startsWith(prefix)) {
+            return cleanPath.mid(prefix.size()).replace('/', '\\');
+        }
     }
-    return cleanPath.mid(prefix.size()).replace('/', '\\');
+    return std::nullopt;
 }
 
 QString HostPath(const QString& path) {
@@ -119,11 +145,15 @@ QString AbsoluteHostPath(const QString& path) {
 }
 
 bool SameFile(const QString& first, const QString& second) {
-    const auto resolve = [](const QString& path) {
-        const QFileInfo file(HostPath(path));
-        return file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath());
+    const QFileInfo one(HostPath(first));
+    const QFileInfo other(HostPath(second));
+    if (one.exists() || other.exists()) {
+        return one == other;
+    }
+    const auto clean = [](const QFileInfo& file) {
+        return QDir::cleanPath(file.absoluteFilePath());
     };
-    return resolve(first).compare(resolve(second), Qt::CaseInsensitive) == 0;
+    return clean(one).compare(clean(other), Qt::CaseInsensitive) == 0;
 }
 
 QString HostPathForWriting(const QString& path) {

@@ -34,7 +34,8 @@ PathParts SplitPath(const QString& path);
 std::optional<QString> NameInside(const QString& folder, const QString& path);
 
 /// The path under which the host knows a file: trailing blanks are dropped, and a name that
-/// doesn't exist as written is looked for in another letter case.
+/// doesn't exist as written is looked for in another letter case, and with its bytes read as UTF-8
+/// or Windows-1252.
 QString HostPath(const QString& path);
 
 /// HostPath as a full path, which stays right when the current folder changes.

@@ -39,20 +39,6 @@ void SetFilter(QFileDialog& dialog, const QString& filter) {
     }
 }
 
-/// Qt asks before it replaces a file of the very same name, but not for one in another letter case,
-/// which to us is the same file.
-bool MayReplace(const QString& path, QWidget* owner) {
-    if (QFileInfo::exists(path) || !FileExists(path)) {
-        return true;
-    }
-    QMessageBox box(QMessageBox::Warning, kApplicationTitle,
-                    BareFileName(HostPath(path)) + " already exists.\nDo you want to replace it?",
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
 }  // namespace
 
 void Prompts::Message(const QString& text, MessageIcon icon, const QString& title) {
@@ -79,6 +65,11 @@ std::optional<QString> Prompts::OpenFileUpTo(qint64 maxBytes, const FileRequest&
     return path;
 }
 
+bool Prompts::MayReplace(const QString& path, const OwnFiles& own) {
+    return !FileExists(path) || own.Include(path) ||
+           AskToReplace(WithHostSeparators(AbsoluteHostPath(path)));
+}
+
 std::optional<QStringList> Prompts::AskForFiles(FileDialog kind, const FileRequest& request) {
     std::optional<QStringList> paths = ShowFileDialog(kind, request);
     if (paths && !paths->isEmpty()) {
@@ -90,6 +81,21 @@ std::optional<QStringList> Prompts::AskForFiles(FileDialog kind, const FileReque
 std::optional<QString> Prompts::AskForFile(FileDialog kind, const FileRequest& request) {
     const std::optional<QStringList> paths = AskForFiles(kind, request);
     return paths ? std::optional(paths->value(0)) : std::nullopt;
+}
+
+bool DialogPrompts::AskToReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle,
+                    path + " already exists.\nDo you want to replace it?",
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool DialogPrompts::MayReplaceChosen(const QString& path) {
+    // Qt has asked about a file of the very same name, but not about one in another letter case,
+    // which to us is the same file.
+    return QFileInfo::exists(path) || MayReplace(path, {});
 }
 
 void DialogPrompts::ShowMessage(const QString& text, MessageIcon icon, const QString& title) {
@@ -116,7 +122,7 @@ std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
-    } while (kind == FileDialog::Save && !MayReplace(dialog.selectedFiles().value(0), owner_));
+    } while (kind == FileDialog::Save && !MayReplaceChosen(dialog.selectedFiles().value(0)));
     QStringList paths = dialog.selectedFiles();
     for (QString& path : paths) {
         path = QDir::toNativeSeparators(path);

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/os/own_files.h"
+
 class QWidget;
 
 namespace lorven {
@@ -37,9 +39,14 @@ public:
     /// For callers that pass over a cancel, an empty name and a file above `maxBytes` alike.
     std::optional<QString> OpenFileUpTo(qint64 maxBytes, const FileRequest& request);
 
+    /// Comes before every save whose name no dialog gave. A file that is in the way, and isn't one
+    /// of the editor's own, is replaced only if the user says Yes.
+    [[nodiscard]] bool MayReplace(const QString& path, const OwnFiles& own);
+
 protected:
     enum class FileDialog { Open, OpenSeveral, Save };
 
+    virtual bool AskToReplace(const QString& path) = 0;
     virtual void ShowMessage(const QString& text, MessageIcon icon, const QString& title) = 0;
     virtual std::optional<QStringList> ShowFileDialog(FileDialog kind,
                                                       const FileRequest& request) = 0;
@@ -56,10 +63,13 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
+    bool AskToReplace(const QString& path) override;
     void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
     std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
 
 private:
+    bool MayReplaceChosen(const QString& path);
+
     QWidget* owner_ = nullptr;
 };
 

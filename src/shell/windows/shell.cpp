@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "charts/windows/plot_routines.h"
-#include "editors/windows/kz_input_editor.h"
+#include "editors/windows/execution_panel.h"
 #include "editors/windows/kz_project_editor.h"
-#include "editors/windows/launchers.h"
 #include "editors/windows/project_commands.h"
 #include "editors/windows/project_editor.h"
+#include "editors/windows/project_saving.h"
 #include "editors/windows/series_editors.h"
 #include "editors/windows/viewers.h"
 #include "platform/os/error.h"

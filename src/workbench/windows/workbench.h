@@ -4,6 +4,8 @@
 #include "platform/ui/child_window.h"
 #include "project/project_model.h"
 #include "workbench/configuration.h"
+#include "workbench/kz_project.h"
+#include "workbench/strip_project.h"
 #include "workbench/windows/main_window.h"
 #include "workbench/workbench_state.h"
 
@@ -18,6 +20,8 @@ public:
     Workbench(QString programFolder, Prompts& prompts);
 
     AppConfig ConfigValues;
+    StripProject Strip{ConfigValues.ProjDir};
+    KzProject Kz{ConfigValues.ProjDir};
     ProjectModel Model;
     WorkbenchState State;
 

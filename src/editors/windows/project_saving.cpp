@@ -1,0 +1,87 @@
+#include "editors/windows/project_saving.h"
+
+#include "editors/windows/file_requests.h"
+#include "editors/windows/overland_flow_editor.h"
+#include "platform/os/error.h"
+#include "platform/os/paths.h"
+#include "workbench/version.h"
+
+namespace lorven::fileio {
+namespace {
+
+constexpr const char* kCantWrite = "SaveFilePrj: Can't open file: ";
+
+bool MaySave(Workbench& bench, const OpenProject& project) {
+    return bench.Prompt().MayReplace(project.SavePath(), project.Own());
+}
+
+void WritePrj(StripProject& project) {
+    const QString path = project.SavePath();
+    FailWith(kCantWrite + path, [&] { project.Write(path, StripProject::Layout::ThirteenLines); });
+}
+
+/// Asks for a file and gives the project its name. Empty when none was chosen.
+QString AskForNewName(Workbench& bench, OpenProject& project, const FileRequest& request) {
+    const QString path = bench.Prompt().SaveFile(request).value_or(QString());
+    if (!path.isEmpty()) {
+        project.SetName(BareFileName(path));
+    }
+    return path;
+}
+
+}  // namespace
+
+void SaveFilePrj(Workbench& bench) {
+    if (!MaySave(bench, bench.Strip)) {
+        return;
+    }
+    // The list of names is worth saving even if the overland-flow file can't be written.
+    if (!bench.Strip.HasUnreadInput()) {
+        bench.Desk().Attempt([&bench] { RewriteIkwFile(bench); });
+    }
+    WritePrj(bench.Strip);
+}
+
+bool SaveFilePrjForRun(Workbench& bench) {
+    if (!MaySave(bench, bench.Strip) || !RewriteIkwFile(bench)) {
+        return false;
+    }
+    WritePrj(bench.Strip);
+    return true;
+}
+
+void SaveFilePrjAs(Workbench& bench) {
+    StripProject& project = bench.Strip;
+    const QString path =
+        AskForNewName(bench, project, ProjectRequest(bench, "prj", project.Name()));
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        project.Write(path, StripProject::Layout::NoEmptyLines);
+        bench.Main().setWindowTitle(QString("%1 - %2").arg(kMainWindowName, path));
+    } catch (const Error& error) {
+        bench.Prompt().Message(error.Message(), MessageIcon::Warning);
+    }
+    bench.EnableMenu("mnuExecCurrentProj");
+}
+
+bool SaveFileLis(Workbench& bench) {
+    if (!MaySave(bench, bench.Kz)) {
+        return false;
+    }
+    const QString path = bench.Kz.SavePath();
+    FailWith(kCantWrite + path, [&] { bench.Kz.Write(path); });
+    return true;
+}
+
+void SaveFileLisAs(Workbench& bench) {
+    KzProject& project = bench.Kz;
+    const QString path =
+        AskForNewName(bench, project, ProjectRequest(bench, "lis", project.SavePath()));
+    if (!path.isEmpty()) {
+        FailWith("SaveFilePrjAs: Can't open file: " + path, [&] { project.Write(path); });
+    }
+}
+
+}  // namespace lorven::fileio

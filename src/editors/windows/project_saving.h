@@ -1,0 +1,18 @@
+#pragma once
+
+#include "workbench/windows/workbench.h"
+
+// Saving the two open projects. A save that fails throws, so that whatever was to follow doesn't
+// happen; one that the user declines, or that a message has ended, returns false.
+namespace lorven::fileio {
+
+/// Writes the project, after bringing its overland-flow file in line with it if that can be done.
+void SaveFilePrj(Workbench& bench);
+/// The same before a run, for which both files have to be written.
+[[nodiscard]] bool SaveFilePrjForRun(Workbench& bench);
+void SaveFilePrjAs(Workbench& bench);
+
+bool SaveFileLis(Workbench& bench);
+void SaveFileLisAs(Workbench& bench);
+
+}  // namespace lorven::fileio

@@ -1,0 +1,59 @@
+#include "editors/windows/project_window.h"
+
+namespace lorven {
+
+ProjectWindow::ProjectWindow(Workbench& bench, OpenProject& project, const Description& description)
+    : ChildWindow(bench.Desk(), description.Caption, description.Size),
+      bench_(bench),
+      project_(project),
+      description_(description) {
+    if (!project.IsOpen()) {
+        project.SetWorkingDir(description.BlankWorkingDir);
+    }
+}
+
+void ProjectWindow::Announce(const QString& projectName) {
+    ShowNameInCaption(projectName);
+    project_.SetWorkingDir(bench_.ProjectDir());
+}
+
+QLineEdit* ProjectWindow::MakeWorkingDirBox(const QString& name) {
+    return MakeProjectBox(
+        name, [this] { return project_.WorkingDir(); },
+        [this](const QString& text) { project_.SetWorkingDir(text); });
+}
+
+QLineEdit* ProjectWindow::MakeNameBox(const QString& name) {
+    QLineEdit* box = MakeProjectBox(
+        name, [this] { return project_.Name(); },
+        [this](const QString& text) { project_.SetName(text); });
+    OnLostFocus(box, [this] {
+        ShowNameInCaption(project_.Name());
+        project_.NameOutputs();
+    });
+    return box;
+}
+
+void ProjectWindow::OnUnload() {
+    project_.Close();
+    bench_.EnableMenu(description_.SaveAsItem, false);
+}
+
+QLineEdit* ProjectWindow::MakeProjectBox(const QString& name, const std::function<QString()>& shown,
+                                         const std::function<void(const QString&)>& take) {
+    QLineEdit* box = MakeTextBox(name, shown());
+    connect(box, &QLineEdit::textEdited, this, take);
+    connect(&project_, &OpenProject::Changed, box, [box, shown] {
+        // Setting the same text would move the cursor away from where the user types.
+        if (const QString text = shown(); text != box->text()) {
+            box->setText(text);
+        }
+    });
+    return box;
+}
+
+void ProjectWindow::ShowNameInCaption(const QString& projectName) {
+    setWindowTitle(description_.Caption + (": " + projectName));
+}
+
+}  // namespace lorven

@@ -1,0 +1,236 @@
+// No project is saved with, or run on, another project's values.
+
+#include "platform/os/files.h"
+#include "support/analysis_fixture.h"
+#include "support/consoles.h"
+
+namespace lorven::test {
+namespace {
+
+constexpr const char* kUnread = "couldn't be read, so nothing is run";
+
+class ProjectSafety : public AnalysisTest {
+protected:
+    WindowDriver Strip() const { return Window("frmEditPrj"); }
+    WindowDriver Field() const { return Window("frmEditKZPrj"); }
+
+    /// Writes b.prj or b.lis: the sample's project of that name, with every file called "b".
+    void WriteB(const QString& sample) const {
+        folder.Write('b' + sample.right(4),
+                     folder.Read(sample).replace("sample-wq", "b").replace("sample", "b"));
+    }
+
+    /// The action has to ask before it replaces the file, and a No has to stop it.
+    void ExpectDeclined(const QString& path, const std::function<void()>& action) {
+        const QByteArray before = ReadFile(path);
+        prompts.ExpectQuestion(path, false);
+        action();
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_TRUE(OpenConsoles().isEmpty());
+    }
+};
+
+TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
+    const struct {
+        QString Name;
+        const char *Open, *SaveAs, *Editor, *NameBox, *Save, *OutputBox;
+    } kinds[] = {
+        {"sample.prj", "mnuOpen", "mnuSaveAs", "frmEditPrj", "txtProjName", "cmdSavePRJ",
+         "txtOspFile"},
+        {"sample.lis", "mnuOpenKZProj", "mnuSaveKZprj", "frmEditKZPrj", "txtKZProjName",
+         "cmdPrjSave", "txtOUTFile"},
+    };
+    programFolder.AddSample();
+    for (const auto& kind : kinds) {
+        const auto choose = [&](const char* item, const QString& path) {
+            prompts.ChooseFile(path);
+            Menu(item);
+        };
+        const auto run = [&] { Window(kind.Editor).Click("cmdRunProj"); };
+        const QString own = folder.Path(kind.Name);
+        choose(kind.Open, own);
+        run();
+        FinishConsole();
+
+        const QString other = folder.Write(
+            "other/" + kind.Name, ReadFile(own).replace("output\\sample", "output\\other"));
+        choose(kind.Open, other);
+        EXPECT_THAT(Window(kind.Editor).Text(kind.OutputBox), HasText("other"));
+        ExpectDeclined(own, run);
+        prompts.ExpectQuestion(own, true);
+        for (int time = 0; time < 2; ++time) {
+            run();
+            FinishConsole();
+        }
+        EXPECT_THAT(ReadFile(own), HasText("output\\other"));
+
+        const QString backup = "b" + kind.Name.right(4);
+        choose(kind.SaveAs, folder.Path("other/" + backup));
+        ExpectDeclined(folder.Write(backup, "another project"), run);
+
+        Window(kind.Editor).Type(kind.NameBox, "lorv");
+        ExpectDeclined(folder.Path("lorv"), [&] { Window(kind.Editor).Click(kind.Save); });
+
+        choose(kind.Open, own);
+        bench.ConfigValues.ProjDir = programFolder.Path();
+        ExpectDeclined(programFolder.Path(kind.Name), run);
+        bench.ConfigValues.ProjDir = folder.Path();
+    }
+}
+
+TEST_F(ProjectSafety, AnInputEditorReplacesNoFileButItsOwnUnasked) {
+    programFolder.AddSample();
+    OpenPrj("sample.prj");
+    Strip().Click("cmdEditKW");
+    Window("frmEditikw").Type("txtIKWFile", "inputs\\sample-wq.ikw");
+    ExpectDeclined(folder.Path("inputs/sample-wq.ikw"),
+                   [&] { Window("frmEditikw").Click("cmdSaveExitikw"); });
+    EXPECT_TRUE(IsShown("frmEditikw"));
+    EXPECT_EQ(Strip().Text("txtOverLandFile"), "inputs\\sample.ikw  ");
+
+    // What a damaged file holds isn't in the form.
+    const QString damaged = folder.Write("inputs/sample.iso", "1 2 3");
+    prompts.ExpectMessage("Can't open file");
+    Strip().Click("cmdEditISO");
+    ExpectDeclined(damaged, [&] { Window("frmEditiso").Click("cmdSaveExitiso"); });
+
+    OpenLis("sample.lis");
+    Field().Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextCN", "60");
+    bench.ConfigValues.ProjDir = programFolder.Path();
+    ExpectDeclined(programFolder.Path("inputs/sample.inp"), [&] { Field().Click("cmdRunProj"); });
+    EXPECT_TRUE(IsShown("frmEditKZ"));
+}
+
+TEST_F(ProjectSafety, NoRunStartsUntilAnUnreadInputHasAFile) {
+    OpenPrj("sample.prj");
+    WriteB("sample-wq.prj");
+    const QByteArray project = folder.Read("b.prj").simplified();
+    const QString damaged = folder.Write("inputs/b.ikw", "title\r\n 5\r\n");
+    prompts.ExpectMessage("OpenFileIkw: Can't open file: " + damaged);
+    OpenPrj("b.prj");
+    EXPECT_EQ(Strip().Text("txtOverLandFile"), "inputs\\Untitled.ikw");
+
+    Menu("mnuOpenExec");
+    const std::function<void()> runs[] = {
+        [&] { Strip().Click("cmdRunProj"); },
+        [&] { Menu("mnuExecCurrentProj"); },
+        [&] { Window("frmExec").Click("cmdCurrent"); },
+    };
+    for (const auto& run : runs) {
+        prompts.ExpectMessage(damaged);
+        run();
+    }
+    Strip().Click("cmdSavePRJ");
+    EXPECT_EQ(folder.Read("b.prj").simplified(), project);
+    EXPECT_FALSE(folder.Has("tempbat.bat") || folder.Has("inputs/Untitled.ikw"));
+
+    // Every road writes the tick into the overland-flow file.
+    const QByteArray withoutFlag = folder.Read("inputs/sample.ikw");
+    Strip().Type("txtOverLandFile", "inputs\\sample.ikw");
+    for (const auto& run : runs) {
+        folder.Write("inputs/sample.ikw", withoutFlag);
+        run();
+        FinishConsole();
+        EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 1\r\n---"));
+    }
+
+    prompts.ExpectMessage("b.irn");
+    Strip().Click("cmdEditIRN");
+    prompts.ExpectMessage(kUnread);
+    Strip().Click("cmdRunProj");
+    prompts.ExpectMessage("Please Open");
+    prompts.CancelFile();
+    prompts.ExpectMessage(kUnread);
+    prompts.ExpectMessage("You must select a LORV project");
+    Menu("mnuLorvSensParam");
+}
+
+TEST_F(ProjectSafety, AMissingSourceAreaInputStopsTheRunWithItsEditorOpen) {
+    OpenLis("sample.lis");
+    Field().Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextCN", "60");
+    WriteB("sample.lis");
+    const std::pair<std::function<void()>, const char*> roads[] = {
+        {[&] { OpenLis("b.lis"); }, "inputs/b.inp"},
+        {[&] { Menu("mnuNewKZProj"); }, "inputs/Untitled.inp"},
+    };
+    for (const auto& [open, input] : roads) {
+        open();
+        for (int time = 0; time < 2; ++time) {
+            prompts.ExpectMessage("OpenFileKZ: Can't open file: " + folder.Path(input));
+            Menu("mnuKZExecCurrent");
+            EXPECT_TRUE(IsShown("frmEditKZ"));
+            EXPECT_FALSE(folder.Has(input) || folder.Has("tempbat.bat"));
+        }
+    }
+    Window("frmEditKZ").Click("CmdSaveClose");
+    Menu("mnuKZExecCurrent");
+    FinishConsole();
+}
+
+TEST_F(ProjectSafety, NothingOfAProjectOutlastsItByAnyRoad) {
+    folder.Write(
+        "b.prj",
+        folder.Read("sample.prj").replace("output\\sample", "output\\b").replace("osp=", "x="));
+    const std::function<void()> roads[] = {
+        [&] { OpenPrj("b.prj"); },
+        [&] {
+            ExpectProjectQuestion("b.prj");
+            Menu("mnuUncertlorv");
+        },
+        [&] {
+            ExpectProjectQuestion("b.prj");
+            prompts.ExpectMessage("measured data");
+            prompts.ChooseFile(folder.Path("inverse/sample-hydrograph.txt"));
+            Menu("mnuInvFlow");
+        },
+        [&] { Menu("mnuNew"); },
+    };
+    for (const auto& road : roads) {
+        OpenPrj("sample-wq.prj");
+        for (const char* button : {"cmdEditISO", "cmdEditIRN", "cmdEditIWQ", "cmdEditKW"}) {
+            Strip().Click(button);
+        }
+        Window("frmEditikw").Click("cmdEditSegProp");
+        road();
+        for (const char* editor :
+             {"frmEditiso", "frmEditIrn", "frmEditIwqTalso", "frmEditikw", "frmEditSegProp"}) {
+            EXPECT_FALSE(IsShown(editor)) << editor;
+        }
+        for (const char* box : {"txtIwq", "txtOwq", "txtOspFile"}) {
+            EXPECT_THAT(Strip().Text(box), testing::Not(HasText("sample-wq")));
+        }
+        EXPECT_EQ(Strip().IsChecked("chkWQ"), Strip().Text("txtProjName") == "Untitled.prj");
+    }
+    Strip().Type("txtProjName", "c.prj");
+    Strip().Click("cmdSavePRJ");
+    EXPECT_THAT(folder.Read("c.prj"), HasText("owq=output\\c.owq"));
+}
+
+TEST_F(ProjectSafety, ARunLeavesAnUntouchedSourceAreaInputAsItIs) {
+    OpenLis("sample.lis");
+    Field().Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextCN", "60");
+    WriteB("sample.lis");
+    const QByteArray input = folder.Read("inputs/sample.inp") + "Measured in May\r\n";
+    folder.Write("inputs/b.inp", input);
+    OpenLis("b.lis");
+    EXPECT_FALSE(bench.Kz.KzInputDirty);
+    Field().Click("cmdRunProj");
+    FinishConsole();
+    EXPECT_EQ(folder.Read("inputs/b.inp"), input);
+}
+
+TEST_F(ProjectSafety, TheCalibrationTakesNoNamesake) {
+    folder.Write("other/sample.prj", "");
+    ExpectProjectQuestion("other/sample.prj");
+    prompts.ExpectMessage("can only use a project of the project directory");
+    prompts.ExpectMessage("measured data");
+    prompts.ChooseFile(folder.Path("inverse/sample-hydrograph.txt"));
+    Menu("mnuInvFlow");
+    EXPECT_EQ(Window("frmInvFlow").Text("txtFileName"), "*.prj");
+}
+
+}  // namespace
+}  // namespace lorven::test
