@@ -1,5 +1,6 @@
 #include "charts/summary_balance.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "platform/os/error.h"
@@ -9,26 +10,42 @@
 namespace lorven::PlotRoutines {
 namespace {
 
-constexpr std::pair<const char*, double SummaryBalance::*> kLabelledValues[] = {
-    {"= Filter Strip Length", &SummaryBalance::FilterLength},
-    {"= Mean Filter Mannings", &SummaryBalance::MeanManningN},
+constexpr const char* kSedimentIn = "Sediment In";
+constexpr const char* kSedimentOut = "Sediment Out";
+
+struct LabelledValue {
+    const char* Label;
+    double SummaryBalance::*Value;
+    const char* Name;  ///< What the charts call it.
+};
+
+constexpr LabelledValue kLabelledValues[] = {
+    {"= Filter Strip Length", &SummaryBalance::FilterLength, "Filter Length"},
+    {"= Mean Filter Mannings", &SummaryBalance::MeanManningN, "Mannings Roughness"},
     // The unit belongs to these labels: the file gives the same amounts in mm too.
-    {"m3  = Total Rainfall", &SummaryBalance::TotalRainfall},
-    {"m3  = Total Runoff from Source", &SummaryBalance::RunoffIn},
-    {"m3  = Total Runoff out from Filter", &SummaryBalance::RunoffOut},
-    {"m3  = Total Infiltration in Filter", &SummaryBalance::Infiltration},
-    {"= Mass Sediment Input", &SummaryBalance::SedimentIn},
-    {"= Mass Sediment Output", &SummaryBalance::SedimentOut},
-    {"= Mass Sediment retained", &SummaryBalance::SedimentRetained},
+    {"m3  = Total Rainfall", &SummaryBalance::TotalRainfall, "Rainfall"},
+    {"m3  = Total Runoff from Source", &SummaryBalance::RunoffIn, "Runoff In"},
+    {"m3  = Total Runoff out from Filter", &SummaryBalance::RunoffOut, "Runoff Out"},
+    {"m3  = Total Infiltration in Filter", &SummaryBalance::Infiltration, "Infiltration"},
+    {"= Mass Sediment Input", &SummaryBalance::SedimentIn, kSedimentIn},
+    {"= Mass Sediment Output", &SummaryBalance::SedimentOut, kSedimentOut},
+    {"= Mass Sediment retained", &SummaryBalance::SedimentRetained, "Sediment Retained"},
 };
 constexpr const char* kLastLabel = "= Effective Filter";
 
-double ParseLeadingNumber(const QString& line, const TextFile& file) {
-    const double value = LeadingNumber(line);
-    if (!std::isfinite(value)) {
+struct LeadingField {
+    double Value;
+    bool IsNumber;  ///< False for "*****" and "NaN", and for "4,55", of which only the 4 is read.
+};
+
+LeadingField ParseLeadingNumber(const QString& line, const TextFile& file) {
+    const std::string text = line.trimmed().toLatin1().toStdString();
+    const ScannedNumber number = ScanNumber(text, "EeDd");
+    if (!std::isfinite(number.Value)) {
         throw Error("The number is too large.", file.Path(), file.LineNumber());
     }
-    return value;
+    const QChar next = QChar::fromLatin1(text[number.Length]);
+    return {number.Value, number.Length > 0 && (next.isSpace() || next.isLetter() || next == '=')};
 }
 
 ChartData BalanceChart(const SummaryBalance& balance, const QString& yTitle,
@@ -47,17 +64,37 @@ double SummaryBalance::SedimentDeliveryPercent() const {
     return SedimentIn == 0 ? 0 : std::nearbyint(100 * SedimentOut / SedimentIn);
 }
 
+std::optional<QString> SummaryBalance::Warning(const QString& path) const {
+    if (Missing.isEmpty()) {
+        return std::nullopt;
+    }
+    QString warning = "The summary " + path + " has no readable number for: " + Missing.join(", ") +
+                      ".\nWhat the charts show for these is no result of the model";
+    if (Missing.contains(kSedimentIn) || Missing.contains(kSedimentOut)) {
+        warning += ", and neither is the Sediment Delivery Ratio";
+    }
+    return warning + ". The run may have failed.";
+}
+
 SummaryBalance ReadSummaryBalance(const QString& path) {
     SummaryBalance balance;
+    QHash<QString, bool> isNumber;
     for (TextFile file(path); !file.AtEnd();) {
         const QString line = file.ReadPlainLine();
-        for (const auto& [label, value] : kLabelledValues) {
+        for (const auto& [label, value, name] : kLabelledValues) {
             if (line.contains(label)) {
-                balance.*value = ParseLeadingNumber(line, file);
+                const LeadingField field = ParseLeadingNumber(line, file);
+                balance.*value = field.Value;
+                isNumber[name] = field.IsNumber;
             }
         }
         if (line.contains(kLastLabel)) {
             break;
+        }
+    }
+    for (const LabelledValue& value : kLabelledValues) {
+        if (!isNumber.value(value.Name)) {
+            balance.Missing << value.Name;
         }
     }
     if (!std::isfinite(balance.SedimentDeliveryPercent())) {
@@ -76,9 +113,9 @@ ChartData WaterBalanceChart(const SummaryBalance& balance) {
 
 ChartData SedimentBalanceChart(const SummaryBalance& balance) {
     ChartData chart = BalanceChart(balance, "Amount (kg)",
-                                   {{"Sediment In", balance.SedimentIn},
+                                   {{kSedimentIn, balance.SedimentIn},
                                     {"Sediment Retained", balance.SedimentRetained},
-                                    {"Sediment Out", balance.SedimentOut}});
+                                    {kSedimentOut, balance.SedimentOut}});
     chart.Title +=
         "  Sediment Delivery Ratio = " + NumberText(balance.SedimentDeliveryPercent()) + '%';
     return chart;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+#include <optional>
+
 #include "platform/chart_data.h"
 
 namespace lorven::PlotRoutines {
@@ -15,12 +18,16 @@ struct SummaryBalance {
     double SedimentIn = 0;        ///< kg.
     double SedimentOut = 0;       ///< kg.
     double SedimentRetained = 0;  ///< kg.
+    /// The values that have no line in the file, or no number in it, as the charts name them.
+    QStringList Missing;
 
     /// The share of the sediment that leaves the strip, in whole percent; 0 when none came in.
     double SedimentDeliveryPercent() const;
+    /// What the user must be told of the missing values, if there are any.
+    std::optional<QString> Warning(const QString& path) const;
 };
 
-/// A value whose line is missing stays 0. Throws when the file can't be read or holds a
+/// A value that is missing stays 0. Throws when the file can't be read or holds a
 /// number that is too large.
 SummaryBalance ReadSummaryBalance(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "charts/plot_data.h"
 
 #include "charts/summary_balance.h"
+#include "platform/os/files.h"
 #include "support/test_folder.h"
 
 namespace lorven::test {
@@ -85,7 +86,31 @@ TEST(SummaryBalance, IsReadFromTheLabelledLinesWhateverEndsThem) {
                       {"Sediment In", 100}, {"Sediment Retained", 54.5}, {"Sediment Out", 45.5}}));
         EXPECT_EQ(sediment.Title,
                   "Filter Length= 5 m  Mannings Roughness= .35  Sediment Delivery Ratio =  46%");
+        EXPECT_EQ(balance.Warning({}), std::nullopt);
     }
+}
+
+TEST(SummaryBalance, NamesTheValuesThatTheModelDidNotDeliver) {
+    const TestFolder folder;
+    const QByteArray whole = ReadFile(SourceFile("tests/fuzz/seeds/summary.osp"));
+    const auto read = [&](const QByteArray& bytes) {
+        return ReadSummaryBalance(folder.Write("a.osp", bytes));
+    };
+    const auto with = [&](const char* number, const char* text) {
+        return read(QByteArray(whole).replace(number, text));
+    };
+    for (const char* text : {"*****", "NaN", "-Infinity", "", "0,455", "1.#INF"}) {
+        EXPECT_EQ(with("515.534", text).Missing, QStringList{"Sediment Out"}) << text;
+    }
+    EXPECT_EQ(with("515.534", "5.5D+02").SedimentOut, 550);
+    EXPECT_EQ(with("515.534", "0.000").Warning({}), std::nullopt);
+    EXPECT_THAT(*with("63.544", "***").Warning({}), testing::Not(HasText("Delivery Ratio")));
+
+    const SummaryBalance cut = read(whole.left(whole.indexOf("534")));
+    EXPECT_EQ(cut.SedimentIn, 2068.34);
+    EXPECT_THAT(*cut.Warning("a.osp"),
+                testing::AllOf(HasText("a.osp"), HasText(": Sediment Out, Sediment Retained."),
+                               HasText("Delivery Ratio")));
 }
 
 TEST(SummaryBalance, DeliveryIsRoundedToEvenAndSurvivesExtremes) {

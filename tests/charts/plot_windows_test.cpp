@@ -30,6 +30,7 @@ protected:
 
     void PlotBalance(const QByteArray& sedimentIn) {
         prompts.ChooseFile(folder.Write("output/a.osp", sedimentIn + " kg = Mass Sediment Input"));
+        prompts.ExpectMessage("Sediment Out, Sediment Retained");
         Menu("mnuPlotHydro");
     }
 

@@ -173,6 +173,9 @@ void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& pr
     };
     draw(PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance));
     draw(PlotKind::SedimentBalance, kBalanceSize, SedimentBalanceChart(balance));
+    if (const std::optional<QString> warning = balance.Warning(*path)) {
+        desktop.Prompt().Message(*warning, MessageIcon::Warning);
+    }
 }
 
 }  // namespace lorven::PlotRoutines
