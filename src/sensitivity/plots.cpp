@@ -94,6 +94,9 @@ LabelledChart PlotAbsSensitivity(const SensitivityResults& results, int output) 
 }
 
 LabelledChart PlotRelBaseSensitivity(const SensitivityResults& results, int output) {
+    if (const std::optional<QString> reason = results.WhyNoRelativeBase()) {
+        throw Error(*reason);
+    }
     return PlotMeasure(
         results, output, Measure::RelativeBase,
         {"Relative Base Sensitivity Plot for ", "Relative Sensitivity", "Rel. Sen."});

@@ -17,6 +17,8 @@ constexpr SectionStyle kRelativeBaseStyle = {"Rel. Base Sen.", -9999, false};
 constexpr SectionStyle kAbsoluteStyle = {"Abs. Sen.", 0, true};
 constexpr SectionStyle kRelativeStyle = {"Rel. Sen.", 0, false};
 
+constexpr const char* kNoValue = " - ";
+
 QString Rounded(double value, int decimals) {
     return RoundToDecimals(value, decimals, QLocale::c());
 }
@@ -93,14 +95,15 @@ void AddOutput(ReportText& report, const SensitivityResults& results, int output
     const std::vector<double> relativeBase = SensitivitySeries(Measure::RelativeBase, x, y);
     const std::vector<double> absolute = SensitivitySeries(Measure::Absolute, x, y);
     const std::vector<double> relative = SensitivitySeries(Measure::Relative, x, y);
+    const std::optional<QString> noRelativeBase = results.WhyNoRelativeBase();
 
     AddHeading(report, results, output);
     AddTableRow(report, {"  Sim", "  Value", " Output", "  BaseSen", "  AbsSen", "  RelSen"});
-    AddTableRow(report, {"  Base", PlainText(x[0]), PlainText(y[0]), " - ", " - ", " - "});
+    AddTableRow(report, {"  Base", PlainText(x[0]), PlainText(y[0]), kNoValue, kNoValue, kNoValue});
     for (int step = 1; step <= results.SensitivitySimCount(); ++step) {
         AddTableRow(report, {"", QString::number(step), PlainText(x[step]), PlainText(y[step]),
-                             PlainText(relativeBase[step - 1]), PlainText(absolute[step - 1]),
-                             PlainText(relative[step - 1])});
+                             noRelativeBase ? kNoValue : PlainText(relativeBase[step - 1]),
+                             PlainText(absolute[step - 1]), PlainText(relative[step - 1])});
     }
     AddLine(report, " ");
 
@@ -108,7 +111,11 @@ void AddOutput(ReportText& report, const SensitivityResults& results, int output
     const int decimals = OutputDecimals[output];
     const QString shortRule(11, '-');
     report.File << " Statistics";
-    AddSection(report, kRelativeBaseStyle, steps, relativeBase, decimals);
+    if (noRelativeBase) {
+        AddLine(report, *noRelativeBase);
+    } else {
+        AddSection(report, kRelativeBaseStyle, steps, relativeBase, decimals);
+    }
     AddLine(report, shortRule);
     AddSection(report, kAbsoluteStyle, steps, absolute, decimals);
     report.File << shortRule;

@@ -2,6 +2,7 @@
 
 #include "platform/os/error.h"
 #include "project/numbers.h"
+#include "project/records.h"
 
 namespace lorven::Sensitivity {
 namespace {
@@ -18,6 +19,16 @@ double FilterLength(ResultFields fields) {
 QString SensitivityResults::RangeText() const {
     return "Range = " + PlainText(SensitivityMin) + " to " + PlainText(SensitivityMax) +
            " in increments of " + PlainText(SensitivityIncrement);
+}
+
+std::optional<QString> SensitivityResults::WhyNoRelativeBase() const {
+    const AnalysisParam param = SensitivityParamIndex;
+    if ((param != kErodibility && param != kParticleDiameter) ||
+        Runs.front().Inputs[param] != kModelChooses) {
+        return std::nullopt;
+    }
+    return "The relative base sensitivity is undefined: the base value of " + ParamName() +
+           " is -1, which lets the model choose.";
 }
 
 QStringList SensitivityResults::Warnings() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "engine/result_statistics.h"
 
@@ -31,6 +32,9 @@ struct SensitivityResults {
     const QString& ParamName() const { return Statistics.InputNames[SensitivityParamIndex]; }
     /// The line that names the range and the increment.
     QString RangeText() const;
+    /// Why there is no relative-base sensitivity, when the base run left the parameter to the
+    /// model.
+    std::optional<QString> WhyNoRelativeBase() const;
     /// What the user must be told before relying on the numbers.
     QStringList Warnings() const;
 };

@@ -131,6 +131,24 @@ TEST(SensitivityReport, SetsOutEveryOutputWithItsMeasuresAndFits) {
     EXPECT_THAT(block, testing::ElementsAreArray(sediment));
 }
 
+TEST(SensitivityResults, HaveNoRelativeBaseMeasureWhenTheModelChoseTheBase) {
+    Points runs = kDoubling;
+    runs.front().X = -1;
+    for (const int param : {kErodibility, kParticleDiameter}) {
+        const SensitivityResults results = Load(SensitivityFile(param, runs));
+        EXPECT_THAT(ErrorOf([&] { PlotRelBaseSensitivity(results, kSDR); }), HasText("undefined"));
+        EXPECT_EQ(PlotRelSensitivity(results, kVFSSEDkg).Chart.Series[0].Points,
+                  Points({{2, 1.5}, {3, 2.25}}));
+
+        const QStringList lines = SensitivityReport(results).File;
+        const QStringList block = lines.mid(kVFSSEDkg * lines.size() / kOutputCount);
+        EXPECT_THAT(
+            block.mid(12, 6),
+            ElementsAre("       4       4       80        -        40       2", " ", " Statistics",
+                        HasText("undefined"), "-----------", "Mean (Abs. Sen.) = 23.75"));
+    }
+}
+
 TEST(SensitivityReport, SaysNoFitForASingleStep) {
     const QStringList lines = SensitivityReport(LoadRuns({{2, 20}, {1, 10}})).Viewer;
     EXPECT_THAT(lines.mid(14, 4),
