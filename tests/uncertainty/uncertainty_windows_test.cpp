@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "support/analysis_fixture.h"
 #include "support/result_files.h"
 
@@ -37,7 +39,10 @@ TEST_F(UncertaintyWindows, DistributionsForBothModelsLeadToChartsAndTheReport) {
     Window("frmSetTriangular").Type("txtMax", "85");
     Window("frmSetTriangular").Click("cmdOK");
     Vary(kStrip, "VKS", "cmbVKS", "LogNormal");
-    Window("frmSetLogNormal").Type("txtStd", "1");
+    // A click selects the prompt, so the 1 takes its place.
+    QWidget& deviation = Window("frmSetLogNormal").Control("txtStd");
+    QTest::mouseClick(&deviation, Qt::LeftButton);
+    QTest::keyClicks(&deviation, "1");
     Window("frmSetLogNormal").Click("cmdOK");
     EXPECT_EQ(bench.Desk().currentSubWindow(), bench.Desk().Find(kStrip));
     Window(kSourceArea).Type("txtSamples", "20");
@@ -97,6 +102,7 @@ TEST_F(UncertaintyWindows, TheFilterStripAloneVariesWhatIsTickedAndDone) {
     Window("frmSetUniform").Type("txtMax", "4");
     Window("frmSetUniform").Click("cmdOK");
     Vary(kStrip, "Dp", "cmbDp", "Uniform");
+    EXPECT_EQ(Window("frmSetUniform").Caption(), "Particle Diameter (dp in cm)");
     Window("frmSetUniform").Click("cmdOK");
     Window(kStrip).Click("chkDp");
     DoSimulations(kStrip, {kResults});
@@ -164,6 +170,8 @@ TEST_F(UncertaintyWindows, ADistributionThatCannotBeSampledIsNotStored) {
         QString Message;
     } cases[] = {
         {"Normal", "frmsetNormal", {}, "Enter the standard deviation and try again"},
+        {"Normal", "frmsetNormal", {{"txtStd", "Enter Std1.5"}}, "Enter the standard deviation"},
+        {"Triangular", "frmSetTriangular", {{"txtMin", "Enter 1Min"}}, "Enter the Minimum"},
         {"Normal", "frmsetNormal", {{"txtStd", "-1"}}, "must not be negative"},
         {"LogNormal", "frmSetLogNormal", {{"txtMean", "0"}, {"txtStd", "1"}}, "greater than 0"},
         {"Triangular", "frmSetTriangular", {{"txtMin", "1"}}, "Enter the Maximum and try again"},

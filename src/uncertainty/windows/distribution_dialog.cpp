@@ -1,5 +1,7 @@
 #include "uncertainty/windows/distribution_dialog.h"
 
+#include <QEvent>
+
 #include "platform/os/error.h"
 #include "project/numbers.h"
 #include "uncertainty/distribution_check.h"
@@ -54,6 +56,41 @@ const Form& FormOf(Distribution code) {
     return kForms.at(static_cast<std::size_t>(code));
 }
 
+/// True when all of the prompt is left, whatever was typed before, behind or into it.
+bool HoldsPrompt(const QString& text, QLatin1String prompt) {
+    qsizetype found = 0;
+    for (const QChar character : text) {
+        if (found < prompt.size() && character == prompt[found]) {
+            ++found;
+        }
+    }
+    return found == prompt.size();
+}
+
+/// Makes a click into a box select its prompt, so that typing replaces it.
+class PromptSelector : public QObject {
+public:
+    PromptSelector(QLineEdit* box, QString prompt)
+        : QObject(box), box_(box), prompt_(std::move(prompt)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // Until the button is released, the box itself moves the cursor and the selection.
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (const qsizetype start = box_->text().indexOf(prompt_); start >= 0) {
+                box_->setSelection(static_cast<int>(start), static_cast<int>(prompt_.size()));
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    QString prompt_;
+};
+
 class DistributionDialog : public ChildWindow {
 public:
     DistributionDialog(Desktop& desktop, Distributions& distributions, Distribution code)
@@ -61,6 +98,9 @@ public:
         auto* grid = new QGridLayout;
         for (const Field& field : FormOf(code).Fields) {
             boxes_ << MakeNumberBox(field.BoxName);
+            if (field.Prompt) {
+                new PromptSelector(boxes_.last(), field.Prompt);
+            }
             AddRow(grid, {MakeLabel(field.Label), boxes_.last()});
         }
         SetContents(Column({
@@ -92,7 +132,7 @@ private:
         ParamDistribution distribution{code_, distributions_[param_].Params};
         for (qsizetype i = 0; i < boxes_.size(); ++i) {
             const Field& field = FormOf(code_).Fields[i];
-            if (field.Prompt && boxes_[i]->text() == field.Prompt) {
+            if (field.Prompt && HoldsPrompt(boxes_[i]->text(), QLatin1String(field.Prompt))) {
                 throw Error(field.StillPrompting);
             }
             distribution.Params[i] = LeadingNumber(boxes_[i]->text());

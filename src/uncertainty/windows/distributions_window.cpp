@@ -27,7 +27,7 @@ constexpr std::array<RowTexts, kParamCount> kRowTexts = {{
     {"Green Ampt - Theta Initial (cm^3/cm^3)", "cmbThetaI", "Green Ampt Theta Initial (cm^3/cm^3)",
      "Green Ampt Theta Init"},
     {"Particle Class Diameter, dp (cm)  (-1 => Model Selects dp based on Soil Type)", "cmbDp",
-     "Particle Diameter (dp in um)", "Particle Diameter"},
+     "Particle Diameter (dp in cm)", "Particle Diameter"},
     {"Media Element Spacing (SS) (cm)", "cmbSS", "Media Element Spacing SS",
      "Media Element Spacing"},
 }};
