@@ -16,9 +16,13 @@ public:
     QString FittedParamFile(const QString& baseName) const;
     QString FitPicture() const;
     QString OneToOnePicture() const;
+    QString CommandFile() const;
 
-    /// Writes the command file that runs the calibrator, and returns its path.
+    /// Writes the command file that runs the calibrator, and returns its path. Call it only to
+    /// start a calibration: the file's time is our record of when the last one began.
     QString WriteCommandFile() const;
+    /// Throws when the result was there before the last calibration began.
+    void RefuseOldResult(const QString& path) const;
 
 private:
     QString path_;

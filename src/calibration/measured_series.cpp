@@ -99,5 +99,22 @@ MeasuredSeries ParseMeasHydText(const QString& text) {
     return series;
 }
 
+void CheckMeasHydText(const QString& text) {
+    const std::vector<TableRow> rows = ParseRows(text, 3, kMaxMeasuredRows);
+    if (rows.empty()) {
+        throw Error("Nothing was saved: the table needs a row of time, value and weight.", {}, 1);
+    }
+    for (const TableRow& row : rows) {
+        const bool mayEnd = &row == &rows.back() && rows.size() > 1;
+        if (WholeNumber(row.Values[2]) == 0 && !mayEnd) {
+            throw Error(
+                "Nothing was saved: a weight that is 0, or rounds to 0, ends the series, so this "
+                "row and all after it would be lost. Give each row a whole-number weight, usually "
+                "1, or delete it.",
+                {}, row.Line);
+        }
+    }
+}
+
 }  // namespace flxgrdFills
 }  // namespace lorven

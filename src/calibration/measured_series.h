@@ -36,6 +36,9 @@ QString MeasHydText(const MeasuredSeries& series);
 /// Keeps the row of zeros that ends the series, if there is one. Throws, naming the line, at a
 /// line that isn't a row.
 MeasuredSeries ParseMeasHydText(const QString& text);
+/// Throws, naming the line, when saving the text would leave the file without a row, or would drop
+/// the rows that follow a weight of 0.
+void CheckMeasHydText(const QString& text);
 
 }  // namespace flxgrdFills
 }  // namespace lorven

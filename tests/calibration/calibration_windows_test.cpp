@@ -222,6 +222,51 @@ TEST_F(CalibrationWindows, LeaveNoOldPictureUpWhenAResultIsMissingOrDamaged) {
     EXPECT_EQ(Window(kResults).Text("txtout"), "A\n\nB\n\n");
 }
 
+TEST_F(CalibrationWindows, ShowNothingThatTheLastCalibrationDidNotWrite) {
+    const WindowDriver sediment = Open(kSediment, "inverse/sample-sedigraph.txt");
+    const auto runAndShow = [&] {
+        // The clock of the file times ticks only every few milliseconds.
+        QTest::qWait(30);
+        sediment.Click("cmdRunInvSim");
+        FinishConsole();
+        sediment.Click("Command3");
+    };
+    runAndShow();
+    ASSERT_TRUE(ShowsPicture());
+    const QByteArray fitted = folder.Read("inverse/fittedparam.out");
+
+    folder.WriteScript("inverse/pemtar.exe", "false");
+    prompts.ExpectMessage("didn't write");
+    runAndShow();
+    EXPECT_FALSE(IsShown(kResults));
+    EXPECT_EQ(folder.Read("inverse/fittedparam.out"), fitted);
+
+    folder.WriteScript("inverse/pemtar.exe", "echo 'DP = 1' > fittedparam.out");
+    prompts.ExpectMessage("optfig.emf");
+    runAndShow();
+    EXPECT_EQ(Fitted("DP"), 1);
+    for (const char* button : {"cmdOnetoOne", "cmdGraphFit"}) {
+        prompts.ExpectMessage("didn't write");
+        Window(kResults).Click(button);
+        EXPECT_FALSE(ShowsPicture());
+    }
+}
+
+TEST_F(CalibrationWindows, StartNoSecondCalibratorBesideOneThatIsRunning) {
+    folder.WriteScript("inverse/pemtar.exe", "until [ -e go ]; do sleep .05; done");
+    const WindowDriver flow = Open(kFlow);
+    flow.Click("cmdRunInvSim");
+    folder.Write("inverse/fittedparam.out", "VKS = 1\n");
+    prompts.ExpectMessage("still running");
+    flow.Click("cmdRunInvSim");
+    EXPECT_EQ(folder.Read("inverse/fittedparam.out"), "VKS = 1\n");
+
+    folder.Write("inverse/go", "");
+    ASSERT_TRUE(WaitUntil([] { return OpenConsoles().first()->IsPaused(); }));
+    flow.Click("cmdRunInvSim");
+    EXPECT_EQ(OpenConsoles().size(), 2);
+}
+
 TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     OpenPrj("sample.prj");
     const QString runoff = Window("frmEditPrj").Text("txtRunoffFile");
@@ -236,6 +281,15 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     editor.Click("cmdSaveExitMeasH");
     editor.Type("txtMeasHyd", "60, .001, 2");
     editor.Click("cmdSaveMeasH");
+    editor.Type("txtMeasHyd", "120, .002, 1");
+    {
+        const FullDisk full;
+        prompts.ExpectMessage("obs.txt");
+        editor.Click("cmdSaveExitMeasH");
+    }
+    editor.Type("txtMeasHyd", "60, .001, 0\n120, .002, 0");
+    prompts.ExpectMessage("Line: 1");
+    editor.Click("cmdSaveExitMeasH");
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "   60  .001  2\r\n");
 
     sediment.Type("txtFileNameMeas", "inverse\\gone.txt");

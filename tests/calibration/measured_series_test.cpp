@@ -5,6 +5,7 @@
 namespace lorven::test {
 namespace {
 
+using flxgrdFills::CheckMeasHydText;
 using flxgrdFills::MeasHydText;
 using flxgrdFills::ParseMeasHydText;
 
@@ -37,6 +38,19 @@ TEST(MeasuredData, IsWrittenUpToTheFirstRowWithoutWeight) {
     EXPECT_EQ(MeasHydText(series), " 0,  .001,  1\r\n 60,  2,  0\r\n 120,  3,  1\r\n");
     WriteMeasuredFile(folder.Path("a.txt"), series);
     EXPECT_EQ(folder.Read("a.txt"), CrLf({"   0  .001  1", ""}));
+}
+
+TEST(MeasuredData, MayHaveAWeightOfZeroOnlyInTheLastOfSeveralRows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" ", "Line: 1"},
+        {"60, 2, 0", "Line: 1"},
+        {"0, 1, 1\n\n60, 2, .4\n120, 3, 1", "Line: 3"},
+        {"0, 1, 1\n0, 0, 0\n120, 3, 1", "Line: 2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(ErrorOf([&] { CheckMeasHydText(c.first); }), HasText(c.second)) << c.first;
+    }
+    EXPECT_EQ(ErrorOf([] { CheckMeasHydText("0, 0, .6\n60, 2, 0\n \n"); }), "");
 }
 
 }  // namespace

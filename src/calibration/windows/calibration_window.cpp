@@ -5,6 +5,7 @@
 #include "calibration/windows/calibration_files.h"
 #include "calibration/windows/measured_data_editor.h"
 #include "calibration/windows/results_window.h"
+#include "platform/os/error.h"
 #include "platform/ui/console_window.h"
 
 namespace lorven {
@@ -137,6 +138,11 @@ void CalibrationWindow::Run() {
         advanced->Fill();
     }
     const CalibrationPlan plan = Plan();
+    // Two calibrators write the same files, and nobody could tell whose results they hold.
+    if (ConsoleWindow::IsRunning(&bench_.Main(), InverseFolder(plan.WorkingDir).CommandFile())) {
+        throw Error(
+            "A calibration is still running. Wait until it has finished, or close its console.");
+    }
     WriteInverseCfg(plan);
     bench_.Hide<CalibrationResultsWindow>();
     if (kind_ == CalibrationKind::Hydrograph || PassesCoarseDpCheck(plan)) {

@@ -101,6 +101,7 @@ void MeasuredDataEditor::SaveFileMeas() {
     if (fileName_->text().trimmed().isEmpty()) {
         throw Error(R"("Measured Data File" needs a name, such as inverse\plot1.txt.)");
     }
+    flxgrdFills::CheckMeasHydText(table_->toPlainText());
     WriteMeasuredFile(PathOf(fileName_->text()),
                       flxgrdFills::ParseMeasHydText(table_->toPlainText()));
 }

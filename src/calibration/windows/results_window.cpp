@@ -29,8 +29,9 @@ CalibrationResultsWindow::CalibrationResultsWindow(Desktop& desktop, std::functi
         grid,
         {Row({Stretch{}, close, Stretch{}}),
          Row({Stretch{},
-              MakeButton("cmdOnetoOne", "1:1 Graph", [this] { picture_->Load(oneToOnePicture_); }),
-              MakeButton("cmdGraphFit", "Graph Fit", [this] { picture_->Load(fitPicture_); }),
+              MakeButton("cmdOnetoOne", "1:1 Graph",
+                         [this] { ShowPicture(folder_.OneToOnePicture()); }),
+              MakeButton("cmdGraphFit", "Graph Fit", [this] { ShowPicture(folder_.FitPicture()); }),
               Stretch{}})});
     grid->setColumnStretch(0, kTextShare);
     grid->setColumnStretch(1, kPictureShare);
@@ -41,9 +42,9 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
                                     QSize size) {
     text_->clear();
     picture_->Clear();
-    fitPicture_ = folder.FitPicture();
-    oneToOnePicture_ = folder.OneToOnePicture();
+    folder_ = folder;
     path_->setText(folder.FittedParamFile(fittedParamName));
+    folder.RefuseOldResult(path_->text());
 
     QString text;
     for (const QString& line : FittedParamLines(path_->text())) {
@@ -52,7 +53,13 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
     text_->setPlainText(text);
     SetSize(size);
     Show();
-    picture_->Load(fitPicture_);
+    ShowPicture(folder.FitPicture());
+}
+
+void CalibrationResultsWindow::ShowPicture(const QString& path) {
+    picture_->Clear();
+    folder_.RefuseOldResult(path);
+    picture_->Load(path);
 }
 
 }  // namespace lorven

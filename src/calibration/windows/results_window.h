@@ -14,17 +14,18 @@ public:
     /// `onUnload` is called when the user has closed the window.
     CalibrationResultsWindow(Desktop& desktop, std::function<void()> onUnload);
 
-    /// Shows the fitted parameters and the picture of the fit. Throws when either can't be read;
-    /// nothing of an earlier calibration is left in the window then.
+    /// Shows the fitted parameters and the picture of the fit. Throws when either can't be read
+    /// or is an earlier calibration's; nothing of an earlier one is left in the window then.
     void Open(const InverseFolder& folder, const QString& fittedParamName, QSize size);
 
 protected:
     void OnUnload() override { onUnload_(); }
 
 private:
+    void ShowPicture(const QString& path);
+
     std::function<void()> onUnload_;
-    QString fitPicture_;
-    QString oneToOnePicture_;
+    InverseFolder folder_{QString()};
     QLineEdit* path_ = MakeTextBox("txtCFGFile");
     QPlainTextEdit* text_ = MakeReportBox("txtout");
     MetafileView* picture_ = Named("Image1", new MetafileView);

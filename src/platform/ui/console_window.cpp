@@ -29,9 +29,18 @@ void ConsoleWindow::Start(QWidget* owner, const QString& commandFile,
     console->runner_.Proceed();
 }
 
+bool ConsoleWindow::IsRunning(const QWidget* owner, const QString& commandFile) {
+    return std::ranges::any_of(owner->children(), [&](const QObject* child) {
+        const auto* console = dynamic_cast<const ConsoleWindow*>(child);
+        return console && console->commandFile_ == commandFile && !console->IsPaused() &&
+               console->isVisible();
+    });
+}
+
 ConsoleWindow::ConsoleWindow(QWidget* owner, const QString& commandFile,
                              const QString& workingDirectory)
     : QWidget(owner, Qt::Window),
+      commandFile_(commandFile),
       runner_(commandFile, workingDirectory),
       screen_(MakeReportBox("txtConsole")) {
     setObjectName(kName);

@@ -17,6 +17,8 @@ public:
     /// Opens a new console, which lives no longer than `owner`, and returns without waiting.
     /// Throws when the command file can't be read.
     static void Start(QWidget* owner, const QString& commandFile, const QString& workingDirectory);
+    /// True while a console of that owner carries out the command file and doesn't wait for a key.
+    static bool IsRunning(const QWidget* owner, const QString& commandFile);
 
     /// True while the console waits for a key.
     bool IsPaused() const { return runner_.IsPaused(); }
@@ -29,6 +31,7 @@ private:
 
     void Print(const QString& text);
 
+    QString commandFile_;
     CommandRunner runner_;
     QPlainTextEdit* screen_;
 };
