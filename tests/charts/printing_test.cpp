@@ -3,9 +3,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTimer>
+#include <cmath>
 
 #include "charts/windows/plot_routines.h"
+#include "platform/ui/clipboard.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
@@ -26,6 +30,18 @@ QRect InkIn(const QImage& page, const QRect& area) {
     return ink;
 }
 
+/// The size of the smallest text of the copied picture, when that is printed `inches` wide.
+double SmallestTextPoints(double inches) {
+    const QByteArray picture = ClipboardPicture();
+    double pixels = INFINITY;
+    for (const QRegularExpressionMatch& text :
+         QRegularExpression(R"(<text [^>]*font-size="([\d.]+))").globalMatch(picture)) {
+        pixels = std::min(pixels, text.captured(1).toDouble());
+    }
+    EXPECT_LT(pixels, INFINITY);
+    return pixels / QSvgRenderer(picture).viewBoxF().width() * inches * 72;
+}
+
 class Printing : public WindowTest {
 protected:
     Printing() {
@@ -37,6 +53,10 @@ protected:
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [orientation] {
             if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(dialog->windowTitle(), "Change Printer");
+                for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                    EXPECT_NE(button->text().remove('&'), "Print");
+                }
                 dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
                 dialog->printer()->setPageOrientation(orientation);
                 dialog->QDialog::done(QDialog::Accepted);
@@ -80,16 +100,31 @@ TEST_F(Printing, ThePageHasItsFrameAndTheChartInItsProportions) {
                    ink.contains(place - (QMargins() + blankMargin));
         };
         EXPECT_TRUE(fills(InkIn(page, page.rect()), c.Frame, 1));
-        EXPECT_TRUE(fills(InkIn(page, c.Frame - (QMargins() + 3)), c.Picture, 22));
+        EXPECT_TRUE(fills(InkIn(page, c.Frame - (QMargins() + 3)), c.Picture, 26));
     }
 }
 
-TEST_F(Printing, ATallChartStaysInsideTheFrame) {
-    bench.Desk().Find<PlotWindow>("frmplthyd")->Chart().setFixedSize(400, 800);
-    Window("frmplthyd").Click("cmdPrintPlot");
-    ChoosePdfPrinter(QPageLayout::Landscape);
-    const QImage page = PrintPage();
-    EXPECT_NEAR(InkIn(page, page.rect()).bottom(), 750, 2);
+TEST_F(Printing, ALargeChartStaysLegibleAndClearOfTheFrame) {
+    const struct {
+        QSize Chart;
+        QPageLayout::Orientation Orientation;
+        QRect Frame;
+        QRect Picture;
+    } cases[] = {
+        {{1600, 800}, QPageLayout::Portrait, {100, 100, 650, 900}, {110, 110, 650, 325}},
+        {{500, 1000}, QPageLayout::Landscape, {100, 100, 900, 650}, {110, 110, 320, 640}},
+    };
+    for (const auto& c : cases) {
+        bench.Desk().Find<PlotWindow>("frmplthyd")->Chart().setFixedSize(c.Chart);
+        Window("frmplthyd").Click("cmdPrintPlot");
+        ChoosePdfPrinter(c.Orientation);
+        const QImage page = PrintPage();
+        EXPECT_TRUE((c.Frame + (QMargins() + 2)).contains(InkIn(page, page.rect())));
+        const QRect chart = InkIn(page, c.Frame - (QMargins() + 2));
+        EXPECT_LT(chart.right(), c.Frame.right() - 2);
+        EXPECT_NEAR(chart.bottom(), c.Picture.bottom(), 12);
+        EXPECT_GE(SmallestTextPoints(1.0 * c.Picture.width() / kDotsPerInch), 8);
+    }
 }
 
 TEST_F(Printing, TheWindowStaysWhenThereIsNothingToPrintOrNowhereToPutIt) {

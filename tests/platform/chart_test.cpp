@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -63,6 +64,75 @@ TEST(ChartControl, CopiesAVectorPictureABitmapAndTheData) {
     EXPECT_TRUE(QSvgRenderer(picture).isValid());
     EXPECT_THAT(picture, HasText(">T 2</text>"));
     EXPECT_THAT(picture, testing::Not(HasText("<image")));
+}
+
+/// The copied vector picture, at the size of the copied bitmap, and that bitmap.
+QList<QImage> CopiesOf(const ChartData& chart) {
+    ChartControl control;
+    control.resize(400, 200);
+    control.SetData(chart);
+    control.EditCopy();
+    const QImage bitmap = QApplication::clipboard()->image();
+    QImage picture(bitmap.size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QSvgRenderer(ClipboardPicture()).render(&painter);
+    painter.end();
+    return {picture, bitmap};
+}
+
+bool IsBlue(QRgb color) {
+    return qBlue(color) > qRed(color) + 40;
+}
+
+TEST(ChartControl, ALineAlongTheAxisCoversItInEveryCopy) {
+    ChartData chart = LineChart({{0, 0}, {1, 0}}, {}, {});
+    chart.YAxis.Scale = FixedScale(0, 1, 1, 1);
+    chart.XAxis.Scale = FixedScale(0, 2, 1, 1);
+    for (const QImage& image : CopiesOf(chart)) {
+        const auto middleOfInk = [&](int x) {
+            double sum = 0;
+            double weight = 0;
+            for (int y = image.height() / 2; y < image.height(); ++y) {
+                sum += y * (255 - qRed(image.pixel(x, y)));
+                weight += 255 - qRed(image.pixel(x, y));
+            }
+            return sum / weight;
+        };
+        // The line covers the left half of the axis; half a pixel of the chart is 1.5 here.
+        EXPECT_NEAR(middleOfInk(400), middleOfInk(900), 0.7);
+    }
+}
+
+TEST(ChartControl, ABarIsJaggedAtTheEndsThatTheAxisCutsOff) {
+    const struct {
+        double Value, Minimum, Maximum;
+        bool TopIsCut, BottomIsCut;
+    } cases[] = {
+        {50, 0, 50, false, false},
+        {80, 0, 50, true, false},
+        {40, 20, 50, false, true},
+        {-80, -50, 50, false, true},
+    };
+    for (const auto& c : cases) {
+        const QImage image = CopiesOf({.Type = ChartType::Bar,
+                                       .YAxis = {.Scale = FixedScale(c.Minimum, c.Maximum, 1, 1)},
+                                       .Bars = {{"A", c.Value}}})
+                                 .first();
+        QSet<int> tops;
+        QSet<int> bottoms;
+        for (int x = 500; x < 700; ++x) {
+            QList<int> rows;
+            for (int y = 0; y < image.height(); ++y) {
+                if (IsBlue(image.pixel(x, y))) {
+                    rows << y;
+                }
+            }
+            tops << rows.value(0);
+            bottoms << rows.value(rows.size() - 1);
+        }
+        EXPECT_EQ(tops.size() > 10, c.TopIsCut) << c.Value;
+        EXPECT_EQ(bottoms.size() > 10, c.BottomIsCut) << c.Value;
+    }
 }
 
 }  // namespace

@@ -15,23 +15,40 @@ namespace {
 constexpr int kPixelsPerInch = 96;
 // A bitmap of the screen's resolution looks blurred in a printed report.
 constexpr double kBitmapScale = 3;
+/// A page gives the picture at least this room, 6.5 by 6.25 inches. A larger chart is laid out
+/// anew for it, because its text would shrink with it until nobody could read it.
+constexpr QSize kLargestPicture(624, 600);
 
-QByteArray VectorPicture(QCustomPlot& plot, QSize size, const QString& title) {
+void Paint(QCustomPlot& plot, QCPPainter& painter) {
+    painter.setMode(QCPPainter::pmNonCosmetic);
+    // Otherwise smooth lines are shifted by half a pixel, which is right only on the screen's grid.
+    painter.setMode(QCPPainter::pmVectorized);
+    plot.toPainter(&painter, plot.width(), plot.height());
+    painter.end();
+}
+
+QByteArray VectorPicture(QCustomPlot& plot, const QString& title) {
     QBuffer buffer;
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setResolution(kPixelsPerInch);
-    generator.setSize(size);
-    generator.setViewBox(QRect({}, size));
+    generator.setSize(plot.size());
+    generator.setViewBox(plot.rect());
     // The generator writes these two texts into the picture without escaping them.
     generator.setTitle(title.toHtmlEscaped());
     generator.setDescription({});
 
     QCPPainter painter(&generator);
-    painter.setMode(QCPPainter::pmNonCosmetic);
-    plot.toPainter(&painter, size.width(), size.height());
-    painter.end();
+    Paint(plot, painter);
     return buffer.data();
+}
+
+QImage Bitmap(QCustomPlot& plot) {
+    QImage bitmap(plot.size() * kBitmapScale, QImage::Format_RGB32);
+    QCPPainter painter(&bitmap);
+    painter.scale(kBitmapScale, kBitmapScale);
+    Paint(plot, painter);
+    return bitmap;
 }
 
 QString CellText(double value) {
@@ -82,9 +99,12 @@ void ChartControl::SetData(const ChartData& chart) {
 }
 
 void ChartControl::EditCopy() {
-    Redraw();
-    PutOnClipboard({.Picture = VectorPicture(*plot_, size(), chart_.Title),
-                    .Bitmap = plot_->toPixmap(width(), height(), kBitmapScale).toImage(),
+    QCustomPlot picture(this);
+    PrepareChartPlot(picture);
+    DrawChart(picture, chart_,
+              size().scaled(size().boundedTo(kLargestPicture), Qt::KeepAspectRatio));
+    PutOnClipboard({.Picture = VectorPicture(picture, chart_.Title),
+                    .Bitmap = Bitmap(picture),
                     .Text = TabSeparatedText(chart_)});
 }
 
@@ -98,10 +118,7 @@ void ChartControl::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void ChartControl::Redraw() {
-    plot_->resize(size());
-    // A widget that is still hidden gets no resize event to do this for us.
-    plot_->setViewport(rect());
-    DrawChart(*plot_, chart_);
+    DrawChart(*plot_, chart_, size());
 }
 
 }  // namespace lorven

@@ -20,6 +20,7 @@ public:
     void SetData(const ChartData& chart);
 
     /// Puts the chart on the clipboard as a vector picture and a bitmap, with its data as text.
+    /// Both have the control's proportions, and text that can be read on a page.
     void EditCopy();
 
     /// The size that a layout gives the control when there is room for it.

@@ -19,6 +19,13 @@ constexpr double kMarkerSize = 6;
 constexpr double kBarWidth = 0.6;
 constexpr int kMarkersPerSeries = 12;
 
+// The torn end of a bar: its teeth, and how much of the Y axis they take.
+constexpr int kTeeth = 5;
+constexpr double kToothShare = 0.05;
+/// The share of the width that stays blank at the right: a portrait page's frame crosses the
+/// picture 1/65 from that edge.
+constexpr double kRightMarginShare = 0.025;
+
 // Lengths that share no factor: no two of the first 36 series have the same marker and dashes, so
 // they can be told apart in grey too.
 using Marker = QCPScatterStyle;
@@ -124,21 +131,40 @@ void AddSeries(QCustomPlot& plot, const ChartData& chart, std::size_t index) {
     sample->addToLegend();
 }
 
+/// Adds one end of a bar to its outline, from `fromX` to `toX`. A depth other than 0 gives it
+/// teeth.
+void AddBarEnd(Curve& outline, double fromX, double toX, double y, double depth) {
+    const int steps = depth == 0 ? 1 : 2 * kTeeth;
+    for (int step = 0; step <= steps; ++step) {
+        outline.Add({std::lerp(fromX, toX, 1.0 * step / steps), y + (step % 2 == 0 ? depth : 0)});
+    }
+}
+
+/// An end of the bar that lies beyond the axis is drawn as torn off.
+void AddBar(QCustomPlot& plot, double place, double value, const ValueScale& scale) {
+    const auto [low, high] = std::minmax({0.0, value});
+    const double bottom = std::clamp(low, scale.Minimum, scale.Maximum);
+    const double top = std::clamp(high, scale.Minimum, scale.Maximum);
+    const double depth =
+        std::min(kToothShare * (scale.Maximum - scale.Minimum), (top - bottom) / 2);
+    const auto isCut = [&](double end) { return !IsInside({end, end}, scale, scale); };
+    const double left = place - kBarWidth / 2;
+    const double right = place + kBarWidth / 2;
+
+    auto* outline = new Curve(plot, QColor(kColors[0]));
+    outline->setBrush(QColor(kBarColor));
+    outline->setAntialiased(isCut(low) || isCut(high));
+    outline->setAntialiasedFill(outline->antialiased());
+    AddBarEnd(*outline, left, right, top, isCut(high) ? -depth : 0);
+    AddBarEnd(*outline, right, left, bottom, isCut(low) ? depth : 0);
+    outline->Add({left, isCut(high) ? top - depth : top});
+    AddText(plot, QString::number(value, 'G', 6), {place, top}, Qt::AlignBottom);
+}
+
 void AddBars(QCustomPlot& plot, const ChartData& chart) {
-    const auto inRange = [&scale = chart.YAxis.Scale](double value) {
-        return std::clamp(value, scale.Minimum, scale.Maximum);
-    };
-    auto* bars = new QCPBars(plot.xAxis, plot.yAxis);
-    bars->setWidth(kBarWidth);
-    bars->setPen(QColor(kColors[0]));
-    bars->setBrush(QColor(kBarColor));
-    bars->setBaseValue(inRange(0));
     double place = 0.5;
     for (const ChartBar& bar : chart.Bars) {
-        bars->addData(place, inRange(bar.Value) - inRange(0));
-        AddText(plot, QString::number(bar.Value, 'G', 6),
-                {place, inRange(std::max(bar.Value, 0.0))}, Qt::AlignBottom);
-        ++place;
+        AddBar(plot, place++, bar.Value, chart.YAxis.Scale);
     }
     plot.xAxis->setRange(0, std::max(1.0, place - 0.5));
 }
@@ -220,7 +246,6 @@ void PrepareChartPlot(QCustomPlot& plot) {
     }
     plot.legend->setFont(font);
     plot.legend->setBorderPen(Qt::NoPen);
-    plot.legend->setMargins({0, kGap, kGap, 0});
     plot.legend->setIconSize(26, kTextSize);
     plot.legend->setIconTextPadding(kGap);
     plot.legend->setRowSpacing(1);
@@ -238,11 +263,15 @@ void PrepareChartPlot(QCustomPlot& plot) {
     page.setRowSpacing(0);
 }
 
-void DrawChart(QCustomPlot& plot, const ChartData& chart) {
+void DrawChart(QCustomPlot& plot, const ChartData& chart, QSize size) {
+    plot.resize(size);
+    // A widget that is still hidden gets no resize event to do this for us.
+    plot.setViewport(plot.rect());
     plot.clearPlottables();
     plot.clearItems();
     const QFont font = ChartFont(plot, kTextSize);
     const int lineHeight = QFontMetrics(font).height();
+    const int margin = std::max(kGap, qRound(plot.width() * kRightMarginShare));
     const bool hasBars = chart.Type == ChartType::Bar;
     const ValueScale& x = chart.XAxis.Scale;
     const ValueScale& y = chart.YAxis.Scale;
@@ -250,7 +279,7 @@ void DrawChart(QCustomPlot& plot, const ChartData& chart) {
     const QStringList yLabels = TickLabels(y);
 
     auto* title = static_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
-    title->setText(Wrapped(chart.Title, title->font(), plot.width() - 2 * kGap));
+    title->setText(Wrapped(chart.Title, title->font(), plot.width() - 2 * margin));
     const int titleLines = chart.Title.isEmpty() ? 0 : title->text().count('\n') + 1;
     const int titleHeight = titleLines * QFontMetrics(title->font()).lineSpacing() + kGap / 2;
     title->setMargins({0, kGap / 2, 0, 0});
@@ -264,13 +293,15 @@ void DrawChart(QCustomPlot& plot, const ChartData& chart) {
     for (std::size_t index = 0; index < chart.Series.size(); ++index) {
         AddSeries(plot, chart, index);
     }
+    plot.legend->setMargins({0, kGap, margin, 0});
     FitLegend(plot, chart.ShowLegend, plot.height() - titleHeight);
     plot.xAxis->grid()->setVisible(!hasBars);
     plot.xAxis->setTickLabels(true);
     // Room for the value on a bar of full height, and for the half of the last X number.
     QCPAxisRect& area = *plot.axisRect();
     const int xLabelWidth = WidestText(xLabels, font);
-    area.setMinimumMargins({0, hasBars ? lineHeight + kGap / 2 : kGap, xLabelWidth / 2 + kGap, 0});
+    area.setMinimumMargins(
+        {0, hasBars ? lineHeight + kGap / 2 : kGap, xLabelWidth / 2 + margin, 0});
 
     // The texts decide how much room the axes get, and that room how the texts are broken. From
     // the whole plot as a first guess, this settles in two more rounds.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "platform/chart_data.h"
 
 class QCustomPlot;
@@ -11,7 +13,7 @@ namespace lorven {
 void PrepareChartPlot(QCustomPlot& plot);
 
 /// Replaces the plot's contents by a chart that went through WithDrawnScales. Titles, tick numbers
-/// and the legend are fitted to the plot's size.
-void DrawChart(QCustomPlot& plot, const ChartData& chart);
+/// and the legend are fitted to `size`, which the plot takes on.
+void DrawChart(QCustomPlot& plot, const ChartData& chart, QSize size);
 
 }  // namespace lorven

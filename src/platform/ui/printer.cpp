@@ -1,10 +1,12 @@
 #include "platform/ui/printer.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/os/error.h"
 #include "platform/os/files.h"
@@ -43,6 +45,11 @@ bool Printer::Choose(QWidget* parent) {
     const QPageLayout layout = Device().pageLayout();
     QPrintDialog dialog(&Device(), parent);
     dialog.setOption(QPrintDialog::PrintPageRange, false);
+    // Qt's dialog calls itself and its button "Print", but here it only chooses.
+    dialog.setWindowTitle("Change Printer");
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly)) {
+        buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    }
     if (dialog.exec() == QDialog::Accepted) {
         return true;
     }
