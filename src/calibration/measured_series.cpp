@@ -24,7 +24,7 @@ MeasuredRow MakeRow(double time, double value, double weight, const QString& pat
 MeasuredRow ReadRow(TextFile& file) {
     LineFields fields(file);
     const auto next = [&] {
-        return LeadingNumber(CommaToDecimalPoint(fields.TryText().value_or("")));
+        return ScanFileNumber(CommaToDecimalPoint(fields.TryText().value_or(""))).Value;
     };
     const double time = next();
     const double value = next();

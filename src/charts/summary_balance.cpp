@@ -39,12 +39,12 @@ struct LeadingField {
 };
 
 LeadingField ParseLeadingNumber(const QString& line, const TextFile& file) {
-    const std::string text = line.trimmed().toLatin1().toStdString();
-    const ScannedNumber number = ScanNumber(text, "EeDd");
+    const ScannedNumber number = ScanFileNumber(line);
     if (!std::isfinite(number.Value)) {
         throw Error("The number is too large.", file.Path(), file.LineNumber());
     }
-    const QChar next = QChar::fromLatin1(text[number.Length]);
+    // The line holds a label, so something follows the number.
+    const QChar next = line.trimmed().at(static_cast<qsizetype>(number.Length));
     return {number.Value, number.Length > 0 && (next.isSpace() || next.isLetter() || next == '=')};
 }
 

@@ -302,7 +302,10 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     prompts.ChooseFile(programFolder.Write("long.txt", QByteArray("1 2 1\n").repeated(501)));
     prompts.ExpectMessage("holds 501 rows");
     sediment.Click("cmdEditMEASHYD");
-    editor.Click("cmdSaveExitMeasH");
+    for (const bool replace : {false, true}) {
+        prompts.ExpectQuestion(programFolder.Path("long.txt"), replace);
+        editor.Click("cmdSaveExitMeasH");
+    }
     EXPECT_EQ(programFolder.Read("long.txt").count('\n'), 500);
     EXPECT_FALSE(IsLoaded(kEditor));
     EXPECT_EQ(Window("frmEditPrj").Text("txtRunoffFile"), runoff);

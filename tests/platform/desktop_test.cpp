@@ -82,6 +82,15 @@ TEST_F(ChildWindows, OnlyTheUsersMoveToAnotherControlLeavesABox) {
     QTest::mouseClick(&window.Control("cmdGo"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(probe->TimesLeft, 1);
+
+    // The user has passed through the box with Tab, and hasn't when Qt put the focus there.
+    window.Control("txtFirst").setFocus(Qt::TabFocusReason);
+    window.Type("txtSecond", "");
+    EXPECT_EQ(probe->TimesLeft, 1);
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    EXPECT_TRUE(WaitUntil([this] { return probe->TimesLeft == 2; }));
 }
 
 TEST_F(ChildWindows, GrowToTheirTextAndTabInReadingOrder) {

@@ -39,8 +39,9 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
         Row({MakeButton("cmdSaveMeasH", "Save - Continue Editing", [this] { SaveFileMeas(); }),
              MakeButton("cmdSaveExitMeasH", "Save and Close",
                         [this] {
-                            SaveFileMeas();
-                            Unload();
+                            if (SaveFileMeas()) {
+                                Unload();
+                            }
                         }),
              MakeButton("cmdClose", "Close", [this] { hide(); }), Stretch{},
              MakeButton("cmdHelp", "Help",
@@ -50,6 +51,7 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
 
 void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
     table_->setPlainText(" ");
+    own_ = {};
     columns_->setText(texts.Columns);
     OpenFileMeas(name, texts.Filter);
     SetSize(kSize);
@@ -84,11 +86,14 @@ void MeasuredDataEditor::Read(const QString& path, const QString& shownName) {
     table_->setPlainText(flxgrdFills::MeasHydText(file.Rows));
     if (file.Warning) {
         Prompt().Message(*file.Warning, MessageIcon::Warning);
+    } else {
+        // Only a file that the table shows whole is saved over without a question.
+        own_.NoteRead(path);
     }
 }
 
 void MeasuredDataEditor::ProposeName(const QString& name) {
-    // Saving never asks, so a new series mustn't get the name of one that the table doesn't show.
+    // A new series isn't offered the name of one that the table doesn't show.
     fileName_->setText(FileSize(PathOf(name)).value_or(0) == 0 ? name : QString());
 }
 
@@ -97,13 +102,19 @@ QString MeasuredDataEditor::PathOf(const QString& name) const {
     return FullPath(CalibrationWorkingDir(bench_), name.startsWith('\\') ? name.mid(1) : name);
 }
 
-void MeasuredDataEditor::SaveFileMeas() {
+bool MeasuredDataEditor::SaveFileMeas() {
     if (fileName_->text().trimmed().isEmpty()) {
         throw Error(R"("Measured Data File" needs a name, such as inverse\plot1.txt.)");
     }
     flxgrdFills::CheckMeasHydText(table_->toPlainText());
-    WriteMeasuredFile(PathOf(fileName_->text()),
-                      flxgrdFills::ParseMeasHydText(table_->toPlainText()));
+    const MeasuredSeries series = flxgrdFills::ParseMeasHydText(table_->toPlainText());
+    const QString path = PathOf(fileName_->text());
+    if (!Prompt().MayReplace(path, own_)) {
+        return false;
+    }
+    WriteMeasuredFile(path, series);
+    own_.NoteWritten(path);
+    return true;
 }
 
 }  // namespace lorven

@@ -27,9 +27,11 @@ private:
     /// Names the empty table, unless a file of that name holds data.
     void ProposeName(const QString& name);
     QString PathOf(const QString& name) const;
-    void SaveFileMeas();
+    /// False when the user keeps a file that is in the way.
+    bool SaveFileMeas();
 
     Workbench& bench_;
+    OwnFiles own_;
     QLineEdit* fileName_ = MakeTextBox("txtMeasHydFile");
     QLabel* columns_ = MakeLabel({}, "Label3", {.Bold = true});
     QPlainTextEdit* table_ = MakeTableBox("txtMeasHyd");

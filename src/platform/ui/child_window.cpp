@@ -133,7 +133,7 @@ QPushButton* ChildWindow::MakeHelpButton(int context, const QString& name) {
     return MakeButton(name, "Help", [this, context] { desktop_.ShowHelp(context); });
 }
 
-void ChildWindow::OnLostFocus(QWidget* box, std::function<void()> handler) {
+void ChildWindow::OnLostFocus(QLineEdit* box, std::function<void()> handler) {
     desktop_.Focus().Watch(box, std::move(handler));
 }
 

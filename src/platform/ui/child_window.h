@@ -46,7 +46,7 @@ protected:
                 [this, handler = std::move(handler)] { desktop_.RunHandler(handler); });
     }
     /// Runs the handler whenever the user moves on from the box to another control.
-    void OnLostFocus(QWidget* box, std::function<void()> handler);
+    void OnLostFocus(QLineEdit* box, std::function<void()> handler);
 
     /// Called when the window has been unloaded, but not at the end of the program.
     virtual void OnUnload() {}

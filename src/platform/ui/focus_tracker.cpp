@@ -6,9 +6,12 @@
 namespace lorven {
 namespace {
 
-bool IsUsersMove(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+bool IsTab(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+bool IsTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
 }  // namespace
@@ -17,8 +20,9 @@ FocusTracker::FocusTracker(const QWidget& area) : area_(area) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void FocusTracker::Watch(QWidget* box, std::function<void()> handler) {
+void FocusTracker::Watch(QLineEdit* box, std::function<void()> handler) {
     handlers_[box] = std::move(handler);
+    connect(box, &QLineEdit::textEdited, this, [this, box] { Enter(box); });
     connect(box, &QObject::destroyed, this, [this, box] { handlers_.remove(box); });
 }
 
@@ -31,22 +35,46 @@ void FocusTracker::RunPendingHandlers() {
 }
 
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control) {
         return false;
     }
-    auto* control = static_cast<QWidget*>(watched);
-    if (IsUsersMove(static_cast<QFocusEvent*>(event)->reason()) && area_.isAncestorOf(control)) {
-        LeaveAllBut(control);
-    }
-    if (handlers_.contains(control) && !entered_.contains(control)) {
-        entered_ << control;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        tabIsDown_ = event->type() == QEvent::KeyPress && IsTab(*static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::MouseButtonPress:
+        Enter(control);
+        break;
+    case QEvent::FocusIn:
+        TakeFocusIn(control, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    default:
+        break;
     }
     return false;
 }
 
+void FocusTracker::TakeFocusIn(QWidget* control, Qt::FocusReason reason) {
+    // When a window goes, Qt passes the focus on as if Tab had been pressed, into any box.
+    const bool usersMove =
+        IsTab(reason) ? tabIsDown_
+                      : reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+    if (usersMove && area_.isAncestorOf(control)) {
+        LeaveAllBut(control);
+        Enter(control);
+    }
+}
+
+void FocusTracker::Enter(QWidget* control) {
+    if (handlers_.contains(control) && !entered_.contains(control)) {
+        entered_ << control;
+    }
+}
+
 void FocusTracker::LeaveAllBut(const QWidget* control) {
     for (const QPointer<QWidget>& box : std::exchange(entered_, {})) {
-        // Hiding a control makes Qt pass the focus on as if Tab had been pressed.
         if (box && box != control && box->isVisible()) {
             left_ << box;
             emit BoxLeft();
