@@ -22,17 +22,20 @@ protected:
 TEST_F(MonteCarlo, BothModelsGiveTheBaseRowAndClampedSamples) {
     batch.Base.Model.Source.CropFactor = 0.01;
     Fix(kCurveNumber, 120);
+    plan.Distributions[kErodibility] = {Distribution::Normal, {0.3, 0.05}};
+    plan.Distributions[kSatConductivity] = {Distribution::LogNormal, {3.6, 1}};
     Fix(kInitWaterContent, 0.402);
-    plan.Distributions[kStemSpacing] = {Distribution::Triangular, {2, 1, 5}};
+    plan.Distributions[kStemSpacing] = {Distribution::Triangular, {4.5, 1, 5}};
     RunUncertaintyKzLorven(batch, plan);
 
-    // The third draw is 0.93026575, so SS = 5 - sqrt(3 * 4 * 0.06973425).
+    // Seed 0 draws 0.204257 and 0.93026575 for the erodibility, 0.602113 and 0.910272 for K, and
+    // takes the sine of each pair; SS = 1 + sqrt(3.5 * 4 * 0.77993575) lies below the peak.
     EXPECT_EQ(
         folder.Read(kResults),
         CrLf({" Input Probability distributions: 0=Normal, 1=Lognormal, 2=triangular, 3=Uniform",
               "  Parmeter   On-Distribution    Paramters: Mean , dist parms", " 0  3  120  120  0",
-              " 1  -1  0  0  0", " 2  -1  0  0  0", " 3  -1  0  0  0", " 4  -1  0  0  0",
-              " 5  3  0.402  0.402  0", " 6  -1  0  0  0", " 7  2  2  1  5",
+              " 1  0  0.3  0.05  0", " 2  -1  0  0  0", " 3  -1  0  0  0", " 4  1  3.6  1  0",
+              " 5  3  0.402  0.402  0", " 6  -1  0  0  0", " 7  2  4.5  1  5",
               " Rainfall (mm)  and Buffer Length (m) -> base kz= field.lis base vfs= strip.prj",
               " 55 8 ",
               " retv CN kzk kzc kzp isoks isothetai isdDp igrss FldROmm FldROm3 VFSROmm VFSROm3 "
@@ -40,10 +43,11 @@ TEST_F(MonteCarlo, BothModelsGiveTheBaseRowAndClampedSamples) {
               "FlterAream3",
               "  0   75  .2  .01  1  .36  .25 -1  2.2      1.0   2.0   3.0   4.0   5.0   6.0   7.0 "
               "  8.0   9.0    .45   .6     5  5000 250",
-              "  0   100  .2  .05  1  .36  .39 -1  4.08522625748221      1.0   2.0   3.0   4.0   "
-              "5.0 "
-              "  6.0   7.0   8.0   9.0    .45   .6  "}));
-    EXPECT_EQ(Lines("inputs/uncert.iso")[0].simplified(), "1E-06 0 .4 .39 0 0");
+              "  0   100  .262190422153816  .05  1  2.99522208530931  .39 -1  4.30440622502743   "
+              "   1.0   2.0   3.0   4.0   5.0   6.0   7.0   8.0   9.0    .45   .6  "}));
+    // What the models read, in their own units.
+    EXPECT_EQ(Lines("inputs/uncert.inp")[3].simplified(), ".262190422153816 .05 1 -1 'K, C, P, Dp");
+    EXPECT_EQ(Lines("inputs/uncert.iso")[0].simplified(), "8.32006134808141E-06 0 .4 .39 0 0");
     EXPECT_EQ(Column("inputs/uncert.isd", 0, 0).left(6), "2 .003");
     EXPECT_FALSE(folder.Has("uncert.lis") || folder.Has("uncert.prj") || folder.Has("LogFile.Log"));
 }

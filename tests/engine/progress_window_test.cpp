@@ -21,12 +21,14 @@ protected:
         ExecRun::LoadBaseLorvenInputs(bench);
     }
 
-    /// Runs the simulations 0 to 3. Number 2 waits for the file "go", and `meanwhile` happens then.
+    /// Runs the simulations 0 to 3. Number 1 takes over half a second; number 2 waits for the file
+    /// "go", and `meanwhile` happens then.
     void Simulate(const std::function<void()>& meanwhile) {
         folder.Write("runs", "");
         QFile::remove(folder.Path("waiting"));
         folder.WriteScript("kz",
                            "echo >> runs\n"
+                           "if [ $(wc -l < runs) = 2 ]; then sleep 0.6; fi\n"
                            "if [ $(wc -l < runs) = 3 ]; then\n"
                            "    touch waiting; until [ -f go ]; do sleep 0.01; done\n"
                            "fi\n"
@@ -68,6 +70,7 @@ TEST_F(RunningBatch, GoesOnUndisturbedWhateverElseTheUserDoes) {
         EXPECT_EQ(progress.Text("lblSimNum"), " 2");
         EXPECT_EQ(progress.Text("lblRetVal"), " 0");
         EXPECT_EQ(progress.Text("lblWaitRC"), " 0");
+        EXPECT_GE(progress.Text("lblTime").toInt(), 1);
 
         EXPECT_THAT(ErrorOf([&] { RunBatch(bench, [](const Batch&) { ADD_FAILURE(); }); }),
                     HasText("already running"));
