@@ -60,6 +60,9 @@ inline constexpr std::array<Limits, kParamCount> ParamLimits = {{
     {0.02, 30.01},
 }};
 
+/// How far below saturation an initial water content that the soil can't hold is put, cm³/cm³.
+inline constexpr double kSaturationMargin = 0.01;
+
 /// The decimals with which labels and reports show each value.
 inline constexpr std::array<int, kParamCount> ParamDecimals = {1, 3, 3, 3, 4, 3, 5, 2};
 inline constexpr std::array<int, kOutputCount> OutputDecimals = {3, 2, 3, 2, 3, 3, 4, 2, 4, 3, 3};

@@ -5,8 +5,6 @@ namespace {
 
 /// By how much the initial water content may exceed saturation, cm³/cm³.
 constexpr double kSaturationTolerance = 0.001;
-/// How far below saturation a larger one is put, cm³/cm³.
-constexpr double kSaturationMargin = 0.01;
 
 }  // namespace
 

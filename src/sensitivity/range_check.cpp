@@ -33,9 +33,6 @@ constexpr std::array<RowTexts, kParamCount> kRowTexts = {{
      "Maximum Stem Spacing (SS) must be <=", "Minimum Increment must be greater than 0", " 0.5"},
 }};
 
-/// How far below saturation a refused water content is put.
-constexpr double kSaturationMargin = 0.01;
-
 }  // namespace
 
 std::optional<Correction> CheckValue(AnalysisParam param, double value, double satWaterContent) {
