@@ -68,8 +68,8 @@ DesignAnalysis::DesignAnalysis(Workbench& bench) : bench_(bench) {
     bench.OnMenu("mnuDesignResults", [this] { ViewDesignResults(); });
     QObject::connect(&bench.Main(), &MainWindow::GraphicalResultsRequested, &bench.Main(), [this] {
         Desktop& desktop = bench_.Desk();
-        desktop.RunHandler(
-            [&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_).Open(); });
+        // The viewer's button is running its handler already.
+        desktop.Attempt([&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_).Open(); });
     });
 }
 
