@@ -1,8 +1,10 @@
 #include "design/design_results.h"
 
 #include <cmath>
+#include <span>
 
 #include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "project/numbers.h"
 #include "project/text_file.h"
 
@@ -10,11 +12,13 @@ namespace lorven::DesignRoutines {
 namespace {
 
 // Lines of the file and fields of its lines, counted from 0.
-enum Line { kFirstRangeLine = 2, kStormLine = 4, kBaseLine = 6, kFirstRow = 8 };
+enum Line { kFirstRangeLine = 2, kStormLine = 4, kBaseLine = 6, kColumnsLine, kFirstRow };
 enum Field { kReturnCode, kRainfall, kVariable, kValue, kSdr = 13, kRdr, kPdr };
 constexpr int kFirstAmountField = 3;
 
 constexpr int kAxisDivisions = 4;
+/// A message names this many runs at most.
+constexpr int kNamedRuns = 10;
 
 /// The number that each field begins with. A field without one is not a 0: as a ratio, that would
 /// be a perfect strip.
@@ -63,6 +67,12 @@ std::vector<Storm> ReadStorms(const QStringList& lines) {
         }
     }
     return storms;
+}
+
+/// A number that runs into the end of the file may have lost digits, and with them its row.
+bool EndsInMidNumber(const QString& path) {
+    const QByteArray bytes = ReadFile(path);
+    return !bytes.isEmpty() && !QByteArrayView("\r\n \t").contains(bytes.back());
 }
 
 /// Gives each row of the charted variable to its storm. Storms may have the same depth, so a row
@@ -127,16 +137,63 @@ DesignPlotData ReadDesignResults(const QString& path) {
                     path);
     }
 
-    DealRows(lines.mid(kFirstRow), data, storms);
+    QStringList rows = lines.mid(kFirstRow);
+    if (EndsInMidNumber(path) && !rows.isEmpty()) {
+        rows.removeLast();
+    }
+    DealRows(rows, data, storms);
+    std::vector<DesignRun> lackingPollutant;
     for (const Storm& storm : storms) {
-        if (storm.Charted && !steps->empty()) {
-            data.Storms.push_back(storm.Points);
-            data.MissingRuns += std::max<int>(0, std::ssize(*steps) - std::ssize(storm.Points));
-            data.HasPollutant &= std::ranges::all_of(
-                storm.Points, [](const DesignPoint& point) { return point.Pollutant.has_value(); });
+        if (!storm.Charted || steps->empty()) {
+            continue;
+        }
+        const int series = static_cast<int>(data.Storms.size());
+        data.Storms.push_back(storm.Points);
+        data.MissingRuns += std::max<int>(0, std::ssize(*steps) - std::ssize(storm.Points));
+        for (const DesignPoint& point : storm.Points) {
+            data.HasPollutant |= point.Pollutant.has_value();
+            if (!point.Pollutant) {
+                lackingPollutant.push_back({series, storm.Rainfall, point.X});
+            }
         }
     }
+    // The heading has the column whenever the project includes water quality, so it tells of the
+    // ratios that are missing even when no run has one.
+    if (data.HasPollutant || lines.value(kColumnsLine).trimmed().endsWith("PDR")) {
+        data.LackingPollutant = std::move(lackingPollutant);
+    }
     return data;
+}
+
+QString MissingRunsNote(const DesignPlotData& data) {
+    QStringList notes;
+    if (data.MissingRuns > 0) {
+        notes << QString(
+                     "%1 of the design runs failed or were not made. The charts have no point "
+                     "for them.")
+                     .arg(data.MissingRuns);
+    }
+    if (const qsizetype lacking = std::ssize(data.LackingPollutant); lacking > 0) {
+        constexpr std::array kUnits = {"m", "cm"};
+        QStringList runs;
+        for (const DesignRun& run :
+             std::span(data.LackingPollutant).first(std::min<qsizetype>(lacking, kNamedRuns))) {
+            // A line of the message breaks only between runs.
+            runs << QString("T %1 (%2 mm) at %3 %4")
+                        .arg(run.Series + 1)
+                        .arg(PlainText(run.Rainfall), PlainText(run.X), kUnits[data.Variable])
+                        .replace(' ', QChar::Nbsp);
+        }
+        if (lacking > kNamedRuns) {
+            runs << QString("and %1 more").arg(lacking - kNamedRuns);
+        }
+        notes << QString(
+                     "The water-quality summary gave no pollutant delivery ratio for %1 of the "
+                     "runs, so the PDR chart has no point for them: %2.")
+                     .arg(lacking)
+                     .arg(runs.join(", "));
+    }
+    return notes.join("\n\n");
 }
 
 ChartData DeliveryRatioChart(const DesignPlotData& data, DeliveryRatio ratio) {

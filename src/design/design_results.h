@@ -16,6 +16,13 @@ struct DesignPoint {
     std::optional<double> Pollutant;
 };
 
+/// A run of a charted storm, as the charts and their messages name it.
+struct DesignRun {
+    int Series = 0;  ///< Counted from 0: "T 1" is 0.
+    double Rainfall = 0;
+    double X = 0;
+};
+
 /// What the charts show of a design results file.
 struct DesignPlotData {
     /// The length if the file varied it, else the spacing.
@@ -25,16 +32,22 @@ struct DesignPlotData {
     std::vector<std::vector<DesignPoint>> Storms;
     /// The runs of those series that failed or were never made.
     int MissingRuns = 0;
-    /// False when a point lacks its pollutant ratio.
-    bool HasPollutant = true;
+    /// True when a point has a pollutant ratio.
+    bool HasPollutant = false;
+    /// The points without one, when the file has pollutant ratios or announces them.
+    std::vector<DesignRun> LackingPollutant;
 };
 
 enum class DeliveryRatio { Runoff, Sediment, Pollutant };
 
 namespace DesignRoutines {
 
-/// Throws when the file can't be read or isn't a design results file.
+/// Throws when the file can't be read or isn't a design results file. A last row that the file
+/// ends in the middle of a number is taken for a run that wasn't made.
 DesignPlotData ReadDesignResults(const QString& path);
+
+/// Tells which runs the charts have no point for; empty when they have a point for every run.
+QString MissingRunsNote(const DesignPlotData& data);
 
 /// The ratio of every storm against the charted variable. Throws when there is nothing to plot.
 ChartData DeliveryRatioChart(const DesignPlotData& data, DeliveryRatio ratio);

@@ -1,7 +1,5 @@
 #include "design/design_runs.h"
 
-#include <cmath>
-
 #include "design/design_results.h"
 #include "engine/working_set.h"
 #include "platform/os/error.h"
@@ -118,11 +116,18 @@ std::optional<double> ReadPollutantRatio(const QString& path) {
     const auto heading = std::ranges::find_if(
         lines, [](const QString& line) { return line.contains("Runoff inflow reduction"); });
     const QString reduction = lines.value(heading - lines.begin() + 2);
-    const double percent = LeadingNumber(reduction);
-    if (!reduction.contains(" % ") || !std::isfinite(percent)) {
+    // Blank, asterisks or a decimal comma would read as a leading 0, that is as no reduction.
+    const qsizetype percentSign = reduction.indexOf(" % ");
+    const std::optional<double> percent =
+        percentSign < 0 ? std::nullopt : StrictNumber(QStringView(reduction).first(percentSign));
+    if (!percent) {
         return std::nullopt;
     }
-    return 1 - percent / 100;
+    return 1 - *percent / 100;
+}
+
+QString DesignResultsPath(const BaseProjects& base, const DesignSetup& setup) {
+    return JoinPath(base.ProjectDir, setup.DesignCsvPath);
 }
 
 void RunDesignSimulations(const Batch& batch, const DesignSetup& setup) {
@@ -135,7 +140,7 @@ void RunDesignSimulations(const Batch& batch, const DesignSetup& setup) {
     const WorkingSet files(batch,
                            {.Name = "design", .WaterQuality = pesticide, .RecordsKzLine = false});
     const std::vector<DesignCase> cases = DesignCases(setup, base.Model.Source.RainDepth);
-    const QString resultPath = JoinPath(base.ProjectDir, setup.DesignCsvPath);
+    const QString resultPath = DesignResultsPath(base, setup);
     files.CheckResultFile(resultPath);
     WriteLines(resultPath, Header(base, setup));
 

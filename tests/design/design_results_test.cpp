@@ -34,6 +34,11 @@ QString SeriesText(const ChartData& chart) {
     return texts.join("; ");
 }
 
+/// The message with plain blanks in place of those that keep a run's name on one line.
+QString Note(const DesignPlotData& data) {
+    return MissingRunsNote(data).replace(QChar::Nbsp, ' ');
+}
+
 TEST(DesignResults, EachSeriesHoldsItsOwnStormsSuccessfulRuns) {
     const DesignPlotData data =
         Read(Header("5, 10, 5", "3, 3, 1", "0, 20, 20, 40, 60") +  //
@@ -50,6 +55,39 @@ TEST(DesignResults, EachSeriesHoldsItsOwnStormsSuccessfulRuns) {
     EXPECT_EQ(SeriesText(DeliveryRatioChart(data, DeliveryRatio::Sediment)),
               "T 1: 5 0.1; T 2: 10 0.3; T 3: 5 0.4; T 4: ");
     EXPECT_FALSE(data.HasPollutant);
+    EXPECT_TRUE(data.LackingPollutant.empty());
+}
+
+TEST(DesignResults, ARunWithoutAPollutantRatioLosesOnlyThatPoint) {
+    const DesignPlotData data =
+        Read(Header("5, 15, 5", "3, 3, 0", "30, 60") + Row("0, 30, 0, 5", ".1, .2  , 0.7") +
+             Row("0, 30, 0, 10", ".1, .2  ") + Row("0, 30, 0, 15", ".1, .2  , *****") +
+             " -9, 60, 0, 5, 0.3\n" + Row("0, 60, 0, 10", ".1, .2  , 0.6") +
+             Row("0, 60, 0, 15", ".1, .2  , 0.").chopped(1));
+
+    EXPECT_EQ(SeriesText(DeliveryRatioChart(data, DeliveryRatio::Pollutant)),
+              "T 1: 5 0.7; T 2: 10 0.6");
+    EXPECT_EQ(SeriesText(DeliveryRatioChart(data, DeliveryRatio::Runoff)),
+              "T 1: 5 0.2, 10 0.2, 15 0.2; T 2: 10 0.2");
+    EXPECT_EQ(
+        Note(data),
+        "2 of the design runs failed or were not made. The charts have no point for them."
+        "\n\nThe water-quality summary gave no pollutant delivery ratio for 2 of the runs, so "
+        "the PDR chart has no point for them: T 1 (30 mm) at 10 m, T 1 (30 mm) at 15 m.");
+}
+
+TEST(DesignResults, AHeadingThatPromisesPollutantRatiosNamesTheRunsWithout) {
+    QByteArray file = Header("1, 12, 1", "3, 3, 0", "20").replace(" retv", " retv, RDR, PDR");
+    for (int length = 1; length <= 12; ++length) {
+        file += Row("0, 20, 0, " + QByteArray::number(length), ".1, .2  ");
+    }
+    const DesignPlotData data = Read(file);
+    EXPECT_FALSE(data.HasPollutant);
+    EXPECT_THAT(
+        Note(data),
+        HasText("for 12 of the runs, so the PDR chart has no point for them: T 1 (20 mm) at "
+                "1 m, T 1 (20 mm) at 2 m, "));
+    EXPECT_THAT(Note(data), HasText("at 10 m, and 2 more."));
 }
 
 TEST(DesignResults, TheSpacingIsChartedWhenTheLengthIsNotVaried) {

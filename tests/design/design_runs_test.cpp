@@ -45,9 +45,19 @@ TEST_F(DesignRuns, TheFileHasItsHeaderAndARowForEachRun) {
     EXPECT_FALSE(folder.Has("design.lis") || folder.Has("design.prj"));
 }
 
-TEST_F(DesignRuns, AReductionThatIsTooLargeGivesNoPollutantRatio) {
-    const QString path = folder.Write("a.owq", "Runoff inflow reduction\n\n 1E999 % = Pesticide");
-    EXPECT_EQ(DesignRoutines::ReadPollutantRatio(path), std::nullopt);
+TEST_F(DesignRuns, OnlyANumberOfPercentGivesAPollutantRatio) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {" 75.0 %   = Pesticide", 0.25}, {" -20 % = Pesticide", 1.2},
+        {" 1E999 % = Pesticide", {}},    {" ***** % = Pesticide", {}},
+        {" NaN % = Pesticide", {}},      {"     % = Pesticide", {}},
+        {" 0,455 % = Pesticide", {}},    {" 75.0%", {}},
+    };
+    for (const auto& [line, ratio] : cases) {
+        const QString path =
+            folder.Write("a.owq", QByteArray("Runoff inflow reduction\n\n") + line + '\n');
+        EXPECT_EQ(DesignRoutines::ReadPollutantRatio(path), ratio) << line;
+    }
+    EXPECT_EQ(DesignRoutines::ReadPollutantRatio(folder.Path("none.owq")), std::nullopt);
 }
 
 TEST_F(DesignRuns, EachRangeIsRunAtTheBaseValueOfTheOther) {
