@@ -104,6 +104,65 @@ TEST_F(DesignWindows, WaterQualityAddsThePollutantChart) {
     ExpectPlausibleChart("Pollutant Delivery Ratio (%)");
 }
 
+TEST_F(DesignWindows, TheChartsShowTheLastRunAndNotTheFileBefore) {
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    setup.Click("cmdDone");
+    ViewResults(kResults);
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_FALSE(Window(kCharts).Control("cmdGraphPDR").isEnabled());
+
+    const WindowDriver longer = SetUpDesign("sample-wq.prj");
+    longer.Type("txtUpperVFSLen", "25");
+    longer.Type("txtIncVFSLen", "10");
+    longer.Type("txtResFilename", "longer");
+    longer.Click("cmdDone");
+    EXPECT_FALSE(IsShown(kCharts));
+
+    const auto lengths = [this] {
+        std::vector<double> xs;
+        for (const ChartPoint& point : Chart().Series.at(0).Points) {
+            xs.push_back(point.X);
+        }
+        return xs;
+    };
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_EQ(lengths(), (std::vector<double>{5, 15, 25}));
+    for (const char* button : {"cmdGraphPDR", "cmdGraphRDR"}) {
+        Window(kCharts).Click(button);
+        EXPECT_EQ(lengths(), (std::vector<double>{5, 15, 25}));
+    }
+}
+
+TEST_F(DesignWindows, ARunWithoutAPollutantRatioIsNamedAndTheOthersAreCharted) {
+    // The second run's water-quality summary has asterisks for its number, the fourth has none.
+    folder.WriteScript(
+        "lorv",
+        "'" + BuiltFile("lorv").toUtf8() +
+            "' \"$@\"\n"
+            "echo >> runs\n"
+            "case $(wc -l < runs) in\n"
+            "2) sed -i 's/^ *[0-9.]* \\( *%  *= Pesticide\\)/ *****\\1/' output/uncert.owq;;\n"
+            "4) rm output/uncert.owq;;\n"
+            "esac");
+    const WindowDriver setup = SetUpDesign("sample-wq.prj");
+    const auto run = [](QString name) { return name.replace(' ', QChar::Nbsp); };
+    const QString note =
+        "no pollutant delivery ratio for 2 of the runs, so the PDR chart has no point for them: " +
+        run("T 1 (30 mm) at 10 m") + ", " + run("T 2 (60 mm) at 5 m") + '.';
+    prompts.ExpectMessage(note);
+    setup.Click("cmdDone");
+
+    prompts.ExpectMessage(note);
+    ViewResults(kResults);
+    Window(kViewer).Click("cmdViewGraphs");
+    Window(kCharts).Click("cmdGraphPDR");
+    std::vector<std::size_t> counts;
+    for (const ChartSeries& storm : Chart().Series) {
+        counts.push_back(storm.Points.size());
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2}));
+}
+
 TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheyAreByThen) {
     const WindowDriver setup = SetUpDesign("sample.prj");
     folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");

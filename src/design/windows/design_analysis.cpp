@@ -85,7 +85,13 @@ void DesignAnalysis::SetupDesignProjects() {
 }
 
 void DesignAnalysis::Run(const DesignSetup& setup) {
+    std::optional<QString> resultsPath;
     RunBatch(bench_, [&](const Batch& batch) {
+        // Once the results file is replaced, the curves of the one before are no results.
+        QObject::connect(&batch.Control, &BatchRunControl::RunsStarted, &batch.Control, [&] {
+            resultsPath = DesignRoutines::DesignResultsPath(batch.Base, setup);
+            TakeResults({});
+        });
         graphRequest_.DesignCsvPath = setup.DesignCsvPath;
         DesignRoutines::RunDesignSimulations(batch, setup);
         if (!batch.Control.CancelRequested()) {
@@ -93,6 +99,23 @@ void DesignAnalysis::Run(const DesignSetup& setup) {
             bench_.Hide<KzProjectEditor>();
         }
     });
+    if (resultsPath) {
+        TakeResults(DesignRoutines::ReadDesignResults(*resultsPath));
+        WarnOfMissingRuns();
+    }
+}
+
+void DesignAnalysis::TakeResults(DesignPlotData results) {
+    results_ = std::move(results);
+    if (auto* charts = bench_.Desk().Find<DesignChartWindow>()) {
+        charts->TakeNewResults();
+    }
+}
+
+void DesignAnalysis::WarnOfMissingRuns() const {
+    if (const QString note = DesignRoutines::MissingRunsNote(results_); !note.isEmpty()) {
+        bench_.Prompt().Message(note, MessageIcon::Warning);
+    }
 }
 
 void DesignAnalysis::ViewDesignResults() {
@@ -102,22 +125,10 @@ void DesignAnalysis::ViewDesignResults() {
     if (!path) {
         return;
     }
-    results_ = DesignRoutines::ReadDesignResults(*path);
+    TakeResults(DesignRoutines::ReadDesignResults(*path));
     memory.SetPath(*path);
-
-    auto& charts = bench_.Desk().LoadHidden<DesignChartWindow>(bench_.Desk(), results_);
-    charts.hide();
-    if (!results_.HasPollutant) {
-        charts.DisablePollutantChart();
-    }
     ShowDesignResults(*path);
-    if (results_.MissingRuns > 0) {
-        bench_.Prompt().Message(
-            QString("%1 of the design runs failed or were not made. The charts have no point for "
-                    "them.")
-                .arg(results_.MissingRuns),
-            MessageIcon::Warning);
-    }
+    WarnOfMissingRuns();
 }
 
 std::optional<QString> DesignAnalysis::PickDesignResultsCsv() const {

@@ -17,6 +17,10 @@ private:
     void SetupDesignProjects();
     void Run(const DesignSetup& setup);
 
+    /// The charts show these results from now on.
+    void TakeResults(DesignPlotData results);
+    void WarnOfMissingRuns() const;
+
     void ViewDesignResults();
     std::optional<QString> PickDesignResultsCsv() const;
     void ShowDesignResults(const QString& path);

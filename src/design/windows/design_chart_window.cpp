@@ -29,11 +29,17 @@ DesignChartWindow::DesignChartWindow(Desktop& desktop, const DesignPlotData& res
     side->addStretch();
     SetSideControls(side);
     move(TwipsPoint(120, 420));
+    pollutant_->setEnabled(results_.HasPollutant);
 }
 
 void DesignChartWindow::Open() {
     SetSize(kForm.Size);
     PlotDesignRdr();
+}
+
+void DesignChartWindow::TakeNewResults() {
+    hide();
+    pollutant_->setEnabled(results_.HasPollutant);
 }
 
 void DesignChartWindow::Plot(DeliveryRatio ratio) {

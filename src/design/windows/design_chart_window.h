@@ -17,7 +17,9 @@ public:
 
     /// Shows the window at its usual size, with the runoff ratios.
     void Open();
-    void DisablePollutantChart() { pollutant_->setEnabled(false); }
+    /// The results have been replaced: the window is put away, and offers the pollutant chart only
+    /// if they have pollutant ratios.
+    void TakeNewResults();
 
 private:
     void Plot(DeliveryRatio ratio);
