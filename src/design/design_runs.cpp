@@ -97,14 +97,15 @@ void SaveDesignRunResults(const RunResult& run, const DesignCase& design,
     QString row = ' ' + JoinNumbers({static_cast<double>(run.ReturnCode), design.Rainfall,
                                      static_cast<double>(design.Variable), design.Value},
                                     ", ");
+    // Without the balances, the pollutant ratio would stand in the column of the first of them.
     if (run.Summary) {
         row += ", " + run.Summary->OutputTexts.join(", ") + ", " +
                JoinNumbers({run.Summary->SedimentDeliveryRatio, run.Summary->RunoffDeliveryRatio},
                            ", ") +
                "  ";
-    }
-    if (pollutantRatio) {
-        row += ", " + PlainText(*pollutantRatio);
+        if (pollutantRatio) {
+            row += ", " + PlainText(*pollutantRatio);
+        }
     }
     AppendLines(path, {row});
 }

@@ -18,20 +18,24 @@ protected:
 TEST_F(DesignRuns, TheFileHasItsHeaderAndARowForEachRun) {
     batch.Base.WaterQuality = true;
     batch.Base.Model.OverlandFlow.WqOption = WaterQualityOption::Pesticides;
-    // Only the first run leaves summaries, and the second must not inherit them.
+    // The second run leaves no water-quality summary and the third no balances, and neither may
+    // take the first one's.
     folder.WriteScript("lorv",
                        "grep -q '^iwq=inputs.design.iwq' \"$1\" || exit 1\n"
-                       "test -f ran && exit\n"
-                       "touch ran; cp summary output/uncert.osp\n"
-                       "printf ' 9 %% = Runoff inflow reduction\\n\\n 75.0 %% = Pesticide\\n'"
-                       " > output/uncert.owq");
+                       "echo >> runs; run=$(wc -l < runs)\n"
+                       "if [ $run != 3 ]; then cp summary output/uncert.osp; fi\n"
+                       "if [ $run != 2 ]; then\n"
+                       "  printf ' 9 %% = Runoff inflow reduction\\n\\n 75.0 %% = Pesticide\\n'"
+                       " > output/uncert.owq\n"
+                       "fi");
+    setup.Ranges[kFilterLength].Last = 15;
     RunDesignSimulations(batch, setup);
 
     EXPECT_EQ(
         folder.Read(kResults),
         CrLf(
             {"Input Design Parameters:",
-             " baselow, basehigh, baseinc; Filter Length & Media Spacing", " 5,  10,  5",
+             " baselow, basehigh, baseinc; Filter Length & Media Spacing", " 5,  15,  5",
              " 2.2,  2.2,  0", "StrmDuration:,  6,  Amounts:  ,  20",
              "Base Info:, Rainfall (mm), Buffer Length (m) , -> , base kz= field.lis , base vfs= "
              "strip.prj",
@@ -40,7 +44,10 @@ TEST_F(DesignRuns, TheFileHasItsHeaderAndARowForEachRun) {
              "FldSEDkg, FldSEDconc, VFSSEDkg, VFSSEDconc, SDR, RDR, PDR",
              "  0,  20,  0,  5,      1.0 ,  2.0 ,  3.0 ,  4.0 ,  5.0 ,  6.0 ,  7.0 ,  8.0 ,  9.0 , "
              " .45,  .6  , 0.25",
-             " -9,  20,  0,  10"}));
+             "  0,  20,  0,  10,      1.0 ,  2.0 ,  3.0 ,  4.0 ,  5.0 ,  6.0 ,  7.0 ,  8.0 ,  9.0 "
+             ", "
+             " .45,  .6  ",
+             " -9,  20,  0,  15"}));
     EXPECT_EQ(Lines("tempbat.bat").size(), 2);
     EXPECT_FALSE(folder.Has("design.lis") || folder.Has("design.prj"));
 }
