@@ -45,6 +45,22 @@ QStringList ReadBlock(const QString& path) {
     return block;
 }
 
+/// A ratio that the model couldn't work out, such as "NaN" or "*****", must not pass for 0. Blanks
+/// inside the number are read past, as for the other numbers of the block.
+std::optional<double> RatioNumber(QString text) {
+    return StrictNumber(text.remove(' ').remove('\t'));
+}
+
+/// The output texts are copied into the result files, whose readers split the columns at blanks
+/// and commas: anything else would shift every column after it. A "NaN" stays, because a strip
+/// that lets nothing out has no concentration.
+bool IsOneColumn(const QString& text) {
+    const QString word = text.trimmed();
+    return !word.isEmpty() && std::ranges::none_of(word, [](QChar character) {
+        return character.isSpace() || character == ',';
+    });
+}
+
 }  // namespace
 
 std::optional<BufferSummary> ReadBufferSummary(const QString& path) {
@@ -64,11 +80,16 @@ std::optional<BufferSummary> ReadBufferSummary(const QString& path) {
         return block[line.Offset].section(QLatin1String(line.Unit), 0, 0);
     };
     const auto number = [&](BlockLine line) { return BoxNumber(text(line)); };
+    const std::optional<double> sedimentRatio = RatioNumber(text(kSedimentRatio));
+    const std::optional<double> runoffRatio = RatioNumber(text(kRunoffRatio));
+    if (!sedimentRatio || !runoffRatio) {
+        return std::nullopt;
+    }
     BufferSummary summary{.SourceArea = number(kSourceArea),
                           .FilterArea = number(kFilterLength) * number(kFilterWidth),
                           .Rainfall = number(kRainfall),
-                          .SedimentDeliveryRatio = number(kSedimentRatio),
-                          .RunoffDeliveryRatio = number(kRunoffRatio)};
+                          .SedimentDeliveryRatio = *sedimentRatio,
+                          .RunoffDeliveryRatio = *runoffRatio};
     const std::array numbers = {summary.SourceArea, summary.FilterArea, summary.Rainfall,
                                 summary.SedimentDeliveryRatio, summary.RunoffDeliveryRatio};
     if (!std::ranges::all_of(numbers, IsUsableValue)) {
@@ -76,6 +97,9 @@ std::optional<BufferSummary> ReadBufferSummary(const QString& path) {
     }
     for (const BlockLine line : kOutputLines) {
         summary.OutputTexts << text(line);
+    }
+    if (!std::ranges::all_of(summary.OutputTexts, IsOneColumn)) {
+        return std::nullopt;
     }
     return summary;
 }

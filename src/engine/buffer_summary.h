@@ -16,8 +16,8 @@ struct BufferSummary {
     double RunoffDeliveryRatio = 0;
 };
 
-/// Nothing when there is no such file, or the block is missing, incomplete or holds a number
-/// that is too large.
+/// Nothing when there is no such file, or the block is missing or incomplete: a ratio that isn't a
+/// number, an output that isn't one word without a comma, or a number that is too large.
 std::optional<BufferSummary> ReadBufferSummary(const QString& path);
 
 }  // namespace lorven::ExecRun

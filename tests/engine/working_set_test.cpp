@@ -49,6 +49,10 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
         {"true", "head -n 25 summary > output/uncert.osp", kNoSummary, false},
         {"true", "sed 's/kg/lb/' summary > output/uncert.osp", kNoSummary, false},
         {"true", "sed 's/0.450/1E999/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/ 1.0 mm/ 1 .0 mm/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/ 7.0 g/ 7,0 g/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/ 8.0 kg/  kg/' summary > output/uncert.osp", kNoSummary, false},
+        {"true", "sed 's/ 9.0 g/ NaN g/' summary > output/uncert.osp", 0, true},
         {"true", "", kNotStarted, false},
         {"exit 1", "", 1, false},
         {"true", summarise + "; kill -SEGV $$", 139, true},
@@ -67,6 +71,16 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
         EXPECT_EQ(result.ReturnCode, run.ReturnCode);
         EXPECT_EQ(result.Summary.has_value(), run.HasSummary);
     }
+}
+
+TEST_F(WorkingSetTest, ARatioThatIsNoNumberFailsTheRun) {
+    for (const char* ratio : {"NaN", "*****", "Infinity", "", "0,455", "0.45x"}) {
+        SCOPED_TRACE(ratio);
+        folder.Write("output/uncert.osp", FixedSummary().replace("0.450", ratio));
+        EXPECT_FALSE(ReadBufferSummary(folder.Path("output/uncert.osp")));
+    }
+    folder.Write("output/uncert.osp", FixedSummary().replace("0.600", " 0. 6"));
+    EXPECT_EQ(ReadBufferSummary(folder.Path("output/uncert.osp"))->RunoffDeliveryRatio, 0.6);
 }
 
 TEST_F(WorkingSetTest, ASourceOfNextToNoAreaGivesTheStripNoShare) {
