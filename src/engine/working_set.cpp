@@ -77,6 +77,10 @@ QStringList OwnNames(const BaseProjects& base) {
     return names;
 }
 
+std::optional<QByteArray> Contents(const QString& path) {
+    return FileExists(path) ? std::optional(ReadFile(path)) : std::nullopt;
+}
+
 bool IsAmong(const QString& path, const QString& folder, const QStringList& names) {
     return std::ranges::any_of(
         names, [&](const QString& name) { return SameFile(path, FullPath(folder, name)); });
@@ -113,6 +117,10 @@ WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
     }
     RefuseUsersProject(Path(LisName()));
     RefuseUsersProject(Path(PrjName()));
+    for (const QString& name : SharedInputNames()) {
+        const QString path = FullPath(batch.Base.ProjectDir, name);
+        sharedInputs_.emplace_back(path, Contents(path));
+    }
 }
 
 void WorkingSet::CheckResultFile(const QString& path) const {
@@ -138,7 +146,9 @@ RunResult WorkingSet::Run(ProjectModel model) const {
     }
     WriteInputs(model);
     WriteProjects();
-    RunResult result{RunModels(), ReadBufferSummary(Path(prj_.Osp))};
+    const int returnCode = RunModels();
+    CheckSharedInputs();
+    RunResult result{returnCode, ReadBufferSummary(Path(prj_.Osp))};
     if (result.ReturnCode == 0 && !result.Summary) {
         result.ReturnCode = kNoSummary;
     }
@@ -179,6 +189,29 @@ QStringList WorkingSet::AllNames() const {
         names << prj_.Iwq;
     }
     return names + OutputNames();
+}
+
+QStringList WorkingSet::SharedInputNames() const {
+    QStringList names;
+    if (!RunsKz()) {
+        names << prj_.Irn << prj_.Iro;
+    }
+    if (layout_.BaseSediment) {
+        names << prj_.Isd;
+    }
+    names.removeAll(QString());
+    return names;
+}
+
+void WorkingSet::CheckSharedInputs() const {
+    for (const auto& [path, contents] : sharedInputs_) {
+        if (Contents(path) != contents) {
+            throw Error(
+                "This file has changed since the simulations began, so the runs would no longer "
+                "share one scenario. The simulations stop here; the rows written so far stay.",
+                path);
+        }
+    }
 }
 
 void WorkingSet::WriteInputs(ProjectModel& model) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/analysis_params.h"
 #include "engine/batch.h"
 #include "engine/buffer_summary.h"
@@ -29,8 +33,9 @@ struct RunResult {
 /// The files that a batch runs the models on, and the one step that all drivers share.
 class WorkingSet {
 public:
-    /// Writes nothing yet. Throws when a working file would be one of the base projects' own, or
-    /// another project of the user's.
+    /// Writes nothing yet, and takes note of the base projects' files that every run reads. Throws
+    /// when a working file would be one of the base projects' own, or another project of the
+    /// user's.
     WorkingSet(const Batch& batch, WorkingSetLayout layout);
 
     /// Throws when `path` is a working file or belongs to the base projects.
@@ -40,7 +45,9 @@ public:
     QString ChooseResultFile(QString name, const QString& refusal) const;
 
     /// Writes the inputs (always without wedge feedback), runs the models and reads their summary.
-    /// Nothing that an earlier run left behind can be taken for this run's output.
+    /// Nothing that an earlier run left behind can be taken for this run's output. Throws when a
+    /// file of the base projects that the models read has changed since the batch began: the
+    /// runs would no longer share one scenario.
     RunResult Run(ProjectModel model) const;
 
     /// Where the water-quality summary of the last run is, if it left one.
@@ -57,6 +64,8 @@ private:
     QStringList OutputNames() const;
     QStringList DeletedNames() const;
     QStringList AllNames() const;
+    QStringList SharedInputNames() const;
+    void CheckSharedInputs() const;
 
     void WriteInputs(ProjectModel& model) const;
     void WriteProjects() const;
@@ -66,6 +75,9 @@ private:
     WorkingSetLayout layout_;
     KzProjectFileList lis_;
     ProjectFileList prj_;
+    /// The full paths and contents of the base projects' files that the runs read, as the batch
+    /// began; no contents for a file that wasn't there.
+    std::vector<std::pair<QString, std::optional<QByteArray>>> sharedInputs_;
 };
 
 }  // namespace lorven::ExecRun

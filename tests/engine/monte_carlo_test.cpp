@@ -80,6 +80,19 @@ TEST_F(MonteCarlo, TheStripAloneRunsOnTheProjectsOwnStormAndSediment) {
     EXPECT_EQ(Column("sediment", 0, 0), "7 .003 7 .02");
 }
 
+TEST_F(MonteCarlo, TheStripAloneStopsWhenTheProjectsOwnInputChanges) {
+    plan.LorvenSampleCount = 3;
+    Fix(kSatConductivity, 3.6);
+    for (const char* name : {"inputs/strip.irn", "inputs/strip.iro", "inputs/strip.isd"}) {
+        SCOPED_TRACE(name);
+        folder.Write(name, "as the batch began");
+        AfterLorv(QByteArray("if [ $(wc -l < output/UncResults.txt) = 11 ]; then echo saved > ") +
+                  name + "; fi");
+        EXPECT_THAT(ErrorOf([&] { RunUncertaintyLorvenOnly(batch, plan); }), HasText(name));
+        EXPECT_EQ(Column(kResults, 9, 0), "0 0");
+    }
+}
+
 TEST_F(MonteCarlo, EveryRowIsSavedAtOnceAndACancelledRunGetsOneToo) {
     Fix(kCurveNumber, 80);
     plan.KzSampleCount = 10;
