@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/os/process.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(lorven::kApplicationTitle);
+    lorven::QuitOnTerminationSignals(application);
 
     lorven::DialogPrompts prompts;
     lorven::Program program(QDir::toNativeSeparators(QApplication::applicationDirPath()), prompts);

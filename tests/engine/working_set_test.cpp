@@ -1,10 +1,13 @@
 #include "engine/working_set.h"
 
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 
 #include "engine/model_runner.h"
 #include "engine/result_file.h"
 #include "platform/os/files.h"
+#include "platform/os/process.h"
 #include "support/scripted_batch.h"
 
 namespace lorven::test {
@@ -89,15 +92,51 @@ TEST_F(WorkingSetTest, ASourceOfNextToNoAreaGivesTheStripNoShare) {
     EXPECT_THAT(Lines("results").last(), HasText(" 0  1E-307 250"));
 }
 
-TEST_F(WorkingSetTest, CancelEndsTheModelWithItsChildrenAndStartsNoOther) {
-    folder.WriteScript("kz", "sleep 600 & echo $! > child; touch hanging; wait");
+class EndOfModels : public WorkingSetTest {
+protected:
+    /// The model starts a child of its own, and one through a wrapper that makes a process group
+    /// of its own.
+    EndOfModels() {
+        folder.WriteScript("kz",
+                           "sleep 600 & echo $! > children\n"
+                           "timeout 600 sh -c 'echo $$ >> children; touch hanging; exec sleep 600'");
+    }
+
+    /// A process that has ended has no program any more, even before it is reaped.
+    bool AllChildrenEnded() const {
+        return QTest::qWaitFor([&] {
+            return std::ranges::none_of(Lines("children"), [](const QString& child) {
+                return QFile::exists("/proc/" + child + "/exe");
+            });
+        });
+    }
+};
+
+TEST_F(EndOfModels, CancelEndsTheModelWithAllItsDescendantsAndStartsNoOther) {
     CancelOnceThereIs("hanging");
 
     EXPECT_EQ(RunOnce().ReturnCode, kStillRunning);
     EXPECT_FALSE(folder.Has("output/uncert.osp"));
-    // A process that has ended has no program any more, even before it is reaped.
-    const QString childProgram = "/proc/" + folder.Read("child").trimmed() + "/exe";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(childProgram); }));
+    EXPECT_EQ(Lines("children").size(), 2);
+    EXPECT_TRUE(AllChildrenEnded());
+}
+
+TEST_F(EndOfModels, ATerminationSignalEndsTheModelsAndThenTheProgram) {
+    QuitOnTerminationSignals(*QCoreApplication::instance());
+    auto* timer = new QTimer(&control);
+    timer->callOnTimeout([this, timer] {
+        if (folder.Has("hanging")) {
+            timer->stop();
+            std::raise(SIGTERM);
+        }
+    });
+    timer->start(5);
+    int returnCode = 0;
+    QTimer::singleShot(0, [&] { returnCode = RunOnce().ReturnCode; });
+
+    EXPECT_EQ(QCoreApplication::exec(), 128 + SIGTERM);
+    EXPECT_EQ(returnCode, kStillRunning);
+    EXPECT_TRUE(AllChildrenEnded());
 }
 
 TEST_F(WorkingSetTest, AnUnwritableInputStopsTheRun) {

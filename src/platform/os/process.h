@@ -2,12 +2,19 @@
 
 #include <QProcess>
 
+class QCoreApplication;
+
 // A program is always named by its path and started with an argument list, never through a shell
 // and never by searching the PATH.
 namespace lorven {
 
 /// Starts a program that lives on by itself. Throws when it can't be started.
 void StartProgram(const QString& path, const QString& workingDirectory = {});
+
+/// Makes Ctrl-C, SIGTERM and SIGHUP end the application's event loops with 128 plus the signal's
+/// number, so that the program ends as when its window is closed: every ChildProcess ends its
+/// program on the way. A second signal ends the program at once.
+void QuitOnTerminationSignals(QCoreApplication& application);
 
 /// A program that we watch. It gets no input, and it doesn't outlive this object.
 class ChildProcess : public QProcess {
@@ -22,7 +29,7 @@ public:
     /// signal's number, as in a shell.
     int ReturnCode() const;
 
-    /// Ends the program at once, together with the programs that it has started.
+    /// Ends the program at once, together with every program that descends from it.
     void KillWithChildren();
 };
 
