@@ -47,6 +47,19 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(folder.Read("a.iso"), "the values of a week's field work");
 }
 
+TEST(Files, AFullDiskSaysWhyAndTakesBackTheHalfOfWhatWasAdded) {
+    const TestFolder folder;
+    const QString path = folder.Write("rows", "row 1\r\n");
+    QString error;
+    {
+        const FullDisk full;
+        error = ErrorOf([&] { AppendLines(path, {"row 2", "row 3"}); });
+    }
+    EXPECT_THAT(error, HasText("File too large"));
+    EXPECT_THAT(error, HasText(path));
+    EXPECT_EQ(folder.Read("rows"), "row 1\r\n");
+}
+
 TEST(Files, APlaceholderNeverBecomesAFile) {
     const TestFolder folder;
     EXPECT_THAT(ErrorOf([&] { WriteLines(folder.Path("*.prj"), {}); }), HasText("*.prj"));

@@ -27,10 +27,26 @@ Error WriteFailure(const QFileDevice& file, const QString& path) {
     return Error("Can't write the file: " + file.errorString(), path);
 }
 
+/// Writes the bytes and flushes them: without the flush, a full disk would go unnoticed for
+/// anything that fits Qt's buffer. A write that the disk cuts short comes without a reason, so
+/// what is left is tried once more; then the system says what is wrong.
+bool WriteAll(QFileDevice& file, QByteArrayView bytes) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written < 0) {
+            return false;
+        }
+        bytes = bytes.sliced(written);
+        if (bytes.isEmpty() && file.flush()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void OpenAndWrite(QFileDevice& file, QIODevice::OpenMode mode, const QByteArray& bytes,
                   const QString& path) {
-    // Without the flush, a full disk would go unnoticed for anything that fits Qt's buffer.
-    if (!file.open(mode) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(mode) || !WriteAll(file, bytes)) {
         throw WriteFailure(file, path);
     }
 }
@@ -91,7 +107,17 @@ void WriteLines(const QString& path, const QStringList& lines, WriteMode mode) {
 
 void AppendLines(const QString& path, const QStringList& lines) {
     QFile file(HostPathForWriting(path));
-    OpenAndWrite(file, QIODevice::Append, EncodeLines(lines), path);
+    if (!file.open(QIODevice::Append)) {
+        throw WriteFailure(file, path);
+    }
+    // Half a line would be taken for a row, and the next row would run on from it.
+    const qint64 whole = file.size();
+    if (!WriteAll(file, EncodeLines(lines))) {
+        const Error failure = WriteFailure(file, path);
+        file.close();
+        QFile::resize(file.fileName(), whole);
+        throw failure;
+    }
 }
 
 void RemoveFile(const QString& path) {

@@ -41,7 +41,8 @@ void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode = Wr
 /// Replaces the file by the lines, each ended by CR LF. A line end inside a line, which a pasted
 /// text brings along, is written as blanks: the models find their values by counting lines.
 void WriteLines(const QString& path, const QStringList& lines, WriteMode mode = WriteMode::Safe);
-/// Adds the lines to the end of the file, which is created if need be and closed again.
+/// Adds the lines to the end of the file, which is created if need be and closed again. When they
+/// can't all be written, the file is cut back to what it was.
 void AppendLines(const QString& path, const QStringList& lines);
 
 /// Removes the file if there is one.
