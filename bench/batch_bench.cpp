@@ -67,10 +67,13 @@ public:
     BatchRunner runner{desktop};
 };
 
-/// Aim: a ratio of at most 1.5.
+/// Aim: a ratio of at most 1.5, also when output/ holds the argument's number of other files.
 void BatchAgainstBareLoop(benchmark::State& state) {
     constexpr int kSimulations = 1000;
     BatchBench bench;
+    for (int other = 0; other < state.range(0); ++other) {
+        bench.folder.Write(QString("output/earlier%1.osp").arg(other), "");
+    }
     double bare = 0;
     double batch = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -84,7 +87,7 @@ void BatchAgainstBareLoop(benchmark::State& state) {
                       {"batch_ms", {batch, benchmark::Counter::kAvgIterations}},
                       {"ratio", batch / bare}};
 }
-BENCHMARK(BatchAgainstBareLoop)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAgainstBareLoop)->Arg(0)->Arg(3000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Aim: the same figures late in the batch as early.
 void BatchFootprint(benchmark::State& state) {

@@ -81,13 +81,20 @@ std::optional<QByteArray> Contents(const QString& path) {
     return FileExists(path) ? std::optional(ReadFile(path)) : std::nullopt;
 }
 
-bool IsAmong(const QString& path, const QString& folder, const QStringList& names) {
-    return std::ranges::any_of(
-        names, [&](const QString& name) { return SameFile(path, FullPath(folder, name)); });
+std::vector<FileTarget> Targets(const QString& folder, const QStringList& names) {
+    std::vector<FileTarget> targets;
+    for (const QString& name : names) {
+        targets.emplace_back(FullPath(folder, name));
+    }
+    return targets;
 }
 
-void RefuseOwnFile(const QString& path, const BaseProjects& base) {
-    if (IsAmong(path, base.ProjectDir, OwnNames(base))) {
+bool IsAmong(const QString& path, const std::vector<FileTarget>& targets) {
+    return std::ranges::find(targets, FileTarget(path)) != targets.end();
+}
+
+void RefuseOwnFile(const QString& path, const std::vector<FileTarget>& ownFiles) {
+    if (IsAmong(path, ownFiles)) {
         throw Error(
             "The simulations would overwrite a file of the base project. Save the project and its "
             "files under another name, or choose another result file.",
@@ -112,8 +119,9 @@ WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
       layout_(std::move(layout)),
       lis_(WorkingLis(layout_)),
       prj_(WorkingPrj(layout_, batch.Base.Model.ProjectFiles)) {
+    const std::vector<FileTarget> ownFiles = Targets(batch.Base.ProjectDir, OwnNames(batch.Base));
     for (const QString& name : AllNames()) {
-        RefuseOwnFile(Path(name), batch.Base);
+        RefuseOwnFile(Path(name), ownFiles);
     }
     RefuseUsersProject(Path(LisName()));
     RefuseUsersProject(Path(PrjName()));
@@ -124,8 +132,8 @@ WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
 }
 
 void WorkingSet::CheckResultFile(const QString& path) const {
-    RefuseOwnFile(path, batch_.Base);
-    if (IsAmong(path, batch_.Base.ProjectDir, AllNames())) {
+    RefuseOwnFile(path, Targets(batch_.Base.ProjectDir, OwnNames(batch_.Base)));
+    if (IsAmong(path, Targets(batch_.Base.ProjectDir, AllNames()))) {
         throw Error("The simulations need this name for a working file. Choose another one.", path);
     }
 }
@@ -141,9 +149,17 @@ QString WorkingSet::ChooseResultFile(QString name, const QString& refusal) const
 }
 
 RunResult WorkingSet::Run(ProjectModel model) const {
+    QStringList outputs;
     for (const QString& name : OutputNames()) {
-        RemoveFile(Path(name));
+        outputs << Path(name);
     }
+    // The models write the names that their projects give, so an output in another letter case
+    // can only be an earlier batch's.
+    if (!earlierOutputsRemoved_) {
+        std::ranges::for_each(outputs, RemoveFile);
+        earlierOutputsRemoved_ = true;
+    }
+    RemoveFilesAsNamed(outputs);
     WriteInputs(model);
     WriteProjects();
     const int returnCode = RunModels();

@@ -78,6 +78,7 @@ private:
     /// The full paths and contents of the base projects' files that the runs read, as the batch
     /// began; no contents for a file that wasn't there.
     std::vector<std::pair<QString, std::optional<QByteArray>>> sharedInputs_;
+    mutable bool earlierOutputsRemoved_ = false;
 };
 
 }  // namespace lorven::ExecRun

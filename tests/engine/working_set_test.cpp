@@ -76,6 +76,12 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
     }
 }
 
+TEST_F(WorkingSetTest, AnEarlierSummaryInAnotherLetterCaseIsNoRunsSummary) {
+    folder.Write("output/UNCERT.OSP", FixedSummary());
+    folder.WriteScript("lorv", "true");
+    EXPECT_EQ(RunOnce().ReturnCode, kNoSummary);
+}
+
 TEST_F(WorkingSetTest, ARatioThatIsNoNumberFailsTheRun) {
     for (const char* ratio : {"NaN", "*****", "Infinity", "", "0,455", "0.45x"}) {
         SCOPED_TRACE(ratio);

@@ -51,6 +51,13 @@ void OpenAndWrite(QFileDevice& file, QIODevice::OpenMode mode, const QByteArray&
     }
 }
 
+void RemoveHostFile(const QString& hostPath, const QString& path) {
+    QFile file(hostPath);
+    if (QFileInfo(file).isFile() && !file.remove()) {
+        throw Error("Can't remove the file: " + file.errorString(), path);
+    }
+}
+
 }  // namespace
 
 QString DecodeLine(QByteArrayView bytes) {
@@ -121,9 +128,13 @@ void AppendLines(const QString& path, const QStringList& lines) {
 }
 
 void RemoveFile(const QString& path) {
-    QFile file(HostPath(path));
-    if (QFileInfo(file).isFile() && !file.remove()) {
-        throw Error("Can't remove the file: " + file.errorString(), path);
+    RemoveHostFile(HostPath(path), path);
+}
+
+void RemoveFilesAsNamed(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const auto [folder, name] = SplitPath(path);
+        RemoveHostFile(JoinPath(HostPath(folder), name), path);
     }
 }
 

@@ -45,8 +45,12 @@ void WriteLines(const QString& path, const QStringList& lines, WriteMode mode = 
 /// can't all be written, the file is cut back to what it was.
 void AppendLines(const QString& path, const QStringList& lines);
 
-/// Removes the file if there is one.
+/// Removes the file if there is one, also when its name is in another letter case.
 void RemoveFile(const QString& path);
+/// Removes those of the files that exist under their names as written; only their folders may be
+/// in another letter case. Looking for a file's name in every letter case means reading through
+/// its folder, which for a folder of thousands of files takes longer than a model run.
+void RemoveFilesAsNamed(const QStringList& paths);
 
 /// True for a file; false for a folder and for what can't be examined.
 bool FileExists(const QString& path);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/os/error.h"
 
@@ -42,22 +43,47 @@ QStringList Readings(const QString& name) {
     return readings;
 }
 
+/// The names in the folder, in no order. Unlike QDir's list, this one doesn't look at each entry,
+/// which in a folder of thousands of results would cost more than the model run that asked.
+QStringList Entries(const QString& folder) {
+    QStringList entries;
+    std::error_code failure;
+    std::filesystem::directory_iterator entry(
+        QFile::encodeName(folder.isEmpty() ? "." : folder).toStdString(), failure);
+    for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+#ifdef Q_OS_WIN
+        entries << QString::fromStdWString(entry->path().filename().native());
+#else
+        entries << QFile::decodeName(QByteArray::fromStdString(entry->path().filename().native()));
+#endif
+    }
+    return entries;
+}
+
+/// The entry that stands for one of the readings: one in the same letter case before one in
+/// another, and of several the first by name, so that every machine finds the same one.
+std::optional<QString> MatchingEntry(const QStringList& entries, const QStringList& readings) {
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        std::optional<QString> found;
+        for (const QString& entry : entries) {
+            if ((!found || entry < *found) && readings.contains(entry, sensitivity)) {
+                found = entry;
+            }
+        }
+        if (found) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The entry of `folder` that `name` stands for, or the name for a new one when there is none.
 QString EntryFor(const QString& folder, const QString& name) {
     if (QFileInfo::exists(folder + name)) {
         return name;
     }
     const QStringList readings = Readings(TrimRight(name));
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        for (const QString& entry : entries) {
-            if (readings.contains(entry, sensitivity)) {
-                return entry;
-            }
-        }
-    }
-    return readings.first();
+    return MatchingEntry(Entries(folder), readings).value_or(readings.first());
 }
 
 }  // namespace
@@ -145,15 +171,19 @@ QString AbsoluteHostPath(const QString& path) {
 }
 
 bool SameFile(const QString& first, const QString& second) {
-    const QFileInfo one(HostPath(first));
-    const QFileInfo other(HostPath(second));
-    if (one.exists() || other.exists()) {
-        return one == other;
+    return FileTarget(first) == FileTarget(second);
+}
+
+FileTarget::FileTarget(const QString& path) : file_(HostPath(path)) {}
+
+bool FileTarget::operator==(const FileTarget& other) const {
+    if (file_.exists() || other.file_.exists()) {
+        return file_ == other.file_;
     }
     const auto clean = [](const QFileInfo& file) {
         return QDir::cleanPath(file.absoluteFilePath());
     };
-    return clean(one).compare(clean(other), Qt::CaseInsensitive) == 0;
+    return clean(file_).compare(clean(other.file_), Qt::CaseInsensitive) == 0;
 }
 
 QString HostPathForWriting(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <optional>
 
@@ -43,6 +44,18 @@ QString AbsoluteHostPath(const QString& path);
 
 /// True when both paths lead to one file, or will once it is written.
 bool SameFile(const QString& first, const QString& second);
+
+/// Where a path leads, found once for comparing it with many others: finding a file that doesn't
+/// exist means reading through its folder.
+class FileTarget {
+public:
+    explicit FileTarget(const QString& path);
+    /// As SameFile.
+    bool operator==(const FileTarget& other) const;
+
+private:
+    QFileInfo file_;
+};
 
 /// HostPath for a file that is about to be written. Throws rather than let a file be created
 /// whose name could not travel to another machine, such as "*.prj".
