@@ -103,9 +103,10 @@ protected:
     /// The model starts a child of its own, and one through a wrapper that makes a process group
     /// of its own.
     EndOfModels() {
-        folder.WriteScript("kz",
-                           "sleep 600 & echo $! > children\n"
-                           "timeout 600 sh -c 'echo $$ >> children; touch hanging; exec sleep 600'");
+        folder.WriteScript(
+            "kz",
+            "sleep 600 & echo $! > children\n"
+            "timeout 600 sh -c 'echo $$ >> children; touch hanging; exec sleep 600'");
     }
 
     /// A process that has ended has no program any more, even before it is reaped.
