@@ -156,7 +156,11 @@ RunResult WorkingSet::Run(ProjectModel model) const {
     // The models write the names that their projects give, so an output in another letter case
     // can only be an earlier batch's.
     if (!earlierOutputsRemoved_) {
-        std::ranges::for_each(outputs, RemoveFile);
+        for (const QString& output : outputs) {
+            while (FileExists(output)) {
+                RemoveFile(output);
+            }
+        }
         earlierOutputsRemoved_ = true;
     }
     RemoveFilesAsNamed(outputs);

@@ -78,6 +78,7 @@ TEST_F(WorkingSetTest, NoFailureLooksLikeASuccess) {
 
 TEST_F(WorkingSetTest, AnEarlierSummaryInAnotherLetterCaseIsNoRunsSummary) {
     folder.Write("output/UNCERT.OSP", FixedSummary());
+    folder.Write("output/Uncert.osp", FixedSummary());
     folder.WriteScript("lorv", "true");
     EXPECT_EQ(RunOnce().ReturnCode, kNoSummary);
 }
