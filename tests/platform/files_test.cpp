@@ -47,6 +47,13 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(folder.Read("a.iso"), "the values of a week's field work");
 }
 
+TEST(Files, AWorkingFileKeepsNothingOfWhatItHeldBefore) {
+    const TestFolder folder;
+    const QString path = folder.Write("uncert.iso", "the values of the run before");
+    WriteFile(path, "new values", WriteMode::Plain);
+    EXPECT_EQ(folder.Read("uncert.iso"), "new values");
+}
+
 TEST(Files, AFullDiskSaysWhyAndTakesBackTheHalfOfWhatWasAdded) {
     const TestFolder folder;
     const QString path = folder.Write("rows", "row 1\r\n");

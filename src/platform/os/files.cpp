@@ -97,8 +97,14 @@ QByteArray ReadFile(const QString& path) {
 
 void WriteFile(const QString& path, const QByteArray& bytes, WriteMode mode) {
     if (mode == WriteMode::Plain) {
+        // The old bytes are written over and the rest cut off, rather than the file emptied
+        // first: for a file emptied and written again, the file system may put the data on the
+        // disk before it closes, which costs a batch more than its model runs do.
         QFile file(HostPathForWriting(path));
-        OpenAndWrite(file, QIODevice::WriteOnly, bytes, path);
+        OpenAndWrite(file, QIODevice::ReadWrite, bytes, path);
+        if (!file.resize(bytes.size())) {
+            throw WriteFailure(file, path);
+        }
         return;
     }
     QSaveFile file(HostPathForWriting(path));
