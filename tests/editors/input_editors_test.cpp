@@ -247,10 +247,10 @@ TEST_F(InputEditors, AnUntitledInputHasTheDefaultsOnlyUntilItHasAFile) {
 }
 
 TEST_F(InputEditors, ANameThatLeadsOutOfTheProjectDirectoryStaysRelative) {
-    folder.Write("../shared/s.iso", "1 2 3 4 5 6");
-    Project().Type("txtSoilPropFile", "..\\shared\\s.iso");
+    folder.Write("../soils/s.iso", "1 2 3 4 5 6");
+    Project().Type("txtSoilPropFile", "..\\soils\\s.iso");
     Edit("cmdEditISO", "frmEditiso").Click("cmdSaveExitiso");
-    EXPECT_EQ(Project().Text("txtSoilPropFile"), "..\\shared\\s.iso");
+    EXPECT_EQ(Project().Text("txtSoilPropFile"), "..\\soils\\s.iso");
 }
 
 TEST_F(InputEditors, AnUntitledSeriesOffersAnExistingFileAndTellsOfMissingRows) {
