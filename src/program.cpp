@@ -4,7 +4,8 @@
 
 namespace lorven {
 
-Program::Program(const QString& programFolder, Prompts& prompts) : bench_(programFolder, prompts) {
+Program::Program(const QString& programFolder, Prompts& prompts, const QString& startFolder)
+    : bench_(programFolder, prompts, startFolder) {
     AttachShellMenus(bench_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+
 #include "calibration/windows/inverse_calibration.h"
 #include "design/windows/design_analysis.h"
 #include "sensitivity/windows/sensitivity_analysis.h"
@@ -11,7 +13,9 @@ namespace lorven {
 /// The workbench with every feature attached to its menu items.
 class Program {
 public:
-    Program(const QString& programFolder, Prompts& prompts);
+    /// `startFolder` is the folder in which the program was started.
+    Program(const QString& programFolder, Prompts& prompts,
+            const QString& startFolder = QDir::currentPath());
 
     /// Shows the main window; `arguments` are those of the command line.
     void Start(const QStringList& arguments = {});

@@ -282,7 +282,7 @@ private:
     std::optional<RivalProjects> rivals_;
     bool inOtherDirectory_ = false;
     RandomPrompts prompts_{folder_, dice_, manner_};
-    Program program_{folder_.Path(), prompts_};
+    Program program_{folder_.Path(), prompts_, folder_.Path()};
     Workbench& bench_ = program_.Bench();
     QEventLoop loop_;
 };

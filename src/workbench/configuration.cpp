@@ -2,9 +2,48 @@
 
 #include <array>
 
+#include "platform/os/error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/text_file.h"
+
+namespace lorven {
+namespace {
+
+void RequireFolder(const ProjectDirectory& directory, const QString& projectName,
+                   const QString& folder, const QString& file) {
+    const QString full = directory.Resolve(folder);
+    if (SameFile(full, directory.Folder())) {
+        return;
+    }
+    throw Error(QString("The files of %1 lie in %2, but the project directory is %3, where the "
+                        "same names may belong to another project. Copy the project and its "
+                        "inputs into the project directory, or make %2 the project directory "
+                        "under Options. A project is run where it lies by \"... Project From "
+                        "Disk\" in an Execution menu.")
+                    .arg(TrimRight(projectName), full, directory.Folder()),
+                file);
+}
+
+}  // namespace
+
+ProjectDirectory::ProjectDirectory(const AppConfig& config, QString startFolder)
+    : config_(config), startFolder_(std::move(startFolder)) {}
+
+QString ProjectDirectory::Resolve(const QString& path) const {
+    return AbsolutePathFrom(startFolder_, path);
+}
+
+void ProjectDirectory::RequireHolds(const QString& projectName, const QString& folder) const {
+    RequireFolder(*this, projectName, folder, {});
+}
+
+void ProjectDirectory::RequireHolds(const QString& path) const {
+    const auto [folder, name] = SplitPath(path);
+    RequireFolder(*this, name, folder, WithHostSeparators(Resolve(path)));
+}
+
+}  // namespace lorven
 
 namespace lorven::Misc1 {
 namespace {

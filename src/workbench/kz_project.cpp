@@ -17,7 +17,7 @@ List Placeholders() {
 
 }  // namespace
 
-KzProject::KzProject(const QString& projectDir)
+KzProject::KzProject(const ProjectDirectory& projectDir)
     : OpenProject(projectDir, "*.lis"), files_(Placeholders()) {
     connect(this, &OpenProject::Replaced, this, [this] { KzInputDirty = false; });
 }

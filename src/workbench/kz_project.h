@@ -10,7 +10,7 @@ class KzProject : public OpenProject {
 public:
     using Slot = QString KzProjectFileList::*;
 
-    explicit KzProject(const QString& projectDir);
+    explicit KzProject(const ProjectDirectory& projectDir);
 
     /// The input editor holds changes that a run must save first.
     bool KzInputDirty = false;

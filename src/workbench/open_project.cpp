@@ -5,7 +5,7 @@
 
 namespace lorven {
 
-OpenProject::OpenProject(const QString& projectDir, const QString& placeholderName)
+OpenProject::OpenProject(const ProjectDirectory& projectDir, const QString& placeholderName)
     : projectDir_(projectDir), placeholderName_(placeholderName), name_(placeholderName) {}
 
 bool OpenProject::IsNamed() const {
@@ -13,7 +13,7 @@ bool OpenProject::IsNamed() const {
 }
 
 QString OpenProject::SavePath() const {
-    return JoinPath(projectDir_, name_);
+    return JoinPath(projectDir_.Folder(), name_);
 }
 
 bool OpenProject::Is(const ProjectIdentity& identity) const {
@@ -38,7 +38,8 @@ void OpenProject::Close() {
 }
 
 void OpenProject::FinishReading(const QString& path, bool contentsDiffer) {
-    const bool replaced = contentsDiffer || !own_.Include(path) || WorkingDir() != projectDir_;
+    const bool replaced =
+        contentsDiffer || !own_.Include(path) || WorkingDir() != projectDir_.Folder();
     own_.NoteRead(path);
     Become(BareFileName(path), replaced);
 }
@@ -62,7 +63,7 @@ void OpenProject::Edit(QString& text, const QString& newText) {
 
 void OpenProject::Become(const QString& name, bool replaced) {
     name_ = name;
-    SetWorkingDir(projectDir_);
+    SetWorkingDir(projectDir_.Setting());
     if (replaced) {
         emit Replaced();
     }

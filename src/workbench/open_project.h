@@ -4,14 +4,15 @@
 #include <optional>
 
 #include "platform/os/own_files.h"
+#include "workbench/configuration.h"
 
 namespace lorven {
 
 /// Enough to know a project again, and to find it once it was closed.
 struct ProjectIdentity {
-    QString Name;  ///< Empty for no project.
-    QString Path;  ///< Empty for one that was never saved.
-    QString WorkingDir;
+    QString Name;        ///< Empty for no project.
+    QString Path;        ///< Empty for one that was never saved.
+    QString WorkingDir;  ///< A full path.
 };
 
 /// What the two open projects have in common. A project is open for as long as its editor is
@@ -25,8 +26,13 @@ public:
     bool IsNamed() const;
 
     const QString& Name() const { return name_; }
-    /// What the names of the project's files are relative to; while closed, the project directory.
-    const QString& WorkingDir() const { return workingDir_ ? *workingDir_ : projectDir_; }
+    /// The full path of the folder that the names of the project's files are relative to; while
+    /// closed, the project directory.
+    QString WorkingDir() const { return projectDir_.Resolve(ShownWorkingDir()); }
+    /// The working directory as the editor shows it and the user typed it, such as ".\".
+    const QString& ShownWorkingDir() const {
+        return workingDir_ ? *workingDir_ : projectDir_.Setting();
+    }
     /// Where Save writes: into the project directory, wherever the project came from.
     QString SavePath() const;
     const OwnFiles& Own() const { return own_; }
@@ -49,8 +55,8 @@ signals:
     void Replaced();
 
 protected:
-    /// `projectDir` is the setting itself, which has to outlive the project.
-    OpenProject(const QString& projectDir, const QString& placeholderName);
+    /// `projectDir` has to outlive the project.
+    OpenProject(const ProjectDirectory& projectDir, const QString& placeholderName);
 
     /// Takes the name and the folders of the project at `path`, whose contents have been taken
     /// already, and tells everyone. Reading the open project again replaces nothing, unless
@@ -71,7 +77,7 @@ protected:
 private:
     void Become(const QString& name, bool replaced);
 
-    const QString& projectDir_;
+    const ProjectDirectory& projectDir_;
     QString placeholderName_;
     QString name_;
     std::optional<QString> workingDir_;

@@ -26,7 +26,7 @@ ProjectFileList StripProject::Placeholders() {
             "*.og2", "*.ohy", "*.osm", "*.osp", "*.iwq", "*.owq"};
 }
 
-StripProject::StripProject(const QString& projectDir) : OpenProject(projectDir, "*.prj") {}
+StripProject::StripProject(const ProjectDirectory& projectDir) : OpenProject(projectDir, "*.prj") {}
 
 void StripProject::StartNew() {
     files_ = FilesNamedAfterPrj(kUntitled);

@@ -13,7 +13,7 @@ public:
     /// The patterns, such as "*.iso", that stand for the files of no project.
     static ProjectFileList Placeholders();
 
-    explicit StripProject(const QString& projectDir);
+    explicit StripProject(const ProjectDirectory& projectDir);
 
     /// Becomes "Untitled.prj". Only the water-quality tick carries over.
     void StartNew();

@@ -51,12 +51,15 @@ TEST_F(AnalysisSetups, NeverMixOneProjectsValuesWithAnothersFiles) {
     prompts.ExpectMessage("set up for sample.prj, but now sample-wq.prj is open");
     DoSimulations(kStrip, {});
 
-    folder.Write("other/sample.prj", folder.Read("sample-wq.prj"));
-    OpenPrj("other/sample.prj");
+    // Only a project of the project directory can be opened, which may since have changed.
+    programFolder.AddSample();
+    bench.ConfigValues.ProjDir = programFolder.Path();
+    prompts.ChooseFile(programFolder.Path("sample.prj"));
+    Menu("mnuOpen");
+    bench.ConfigValues.ProjDir = folder.Path();
     prompts.ExpectMessage("but now another sample.prj is open");
     DoSimulations(kStrip, {});
 
-    programFolder.AddSample();
     OpenPrj("sample.prj");
     bench.ConfigValues.ProjDir = programFolder.Path();
     prompts.ExpectMessage("but the project directory is " + programFolder.Path());

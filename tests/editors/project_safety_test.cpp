@@ -1,8 +1,12 @@
 // No project is saved with, or run on, another project's values.
 
+#include <QDir>
+
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "support/analysis_fixture.h"
 #include "support/consoles.h"
+#include "support/rival_projects.h"
 
 namespace lorven::test {
 namespace {
@@ -33,14 +37,14 @@ protected:
 TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
     const struct {
         QString Name;
-        const char *Open, *SaveAs, *Editor, *NameBox, *Save, *OutputBox;
+        const char *Open, *SaveAs, *Editor, *NameBox, *Save;
     } kinds[] = {
-        {"sample.prj", "mnuOpen", "mnuSaveAs", "frmEditPrj", "txtProjName", "cmdSavePRJ",
-         "txtOspFile"},
+        {"sample.prj", "mnuOpen", "mnuSaveAs", "frmEditPrj", "txtProjName", "cmdSavePRJ"},
         {"sample.lis", "mnuOpenKZProj", "mnuSaveKZprj", "frmEditKZPrj", "txtKZProjName",
-         "cmdPrjSave", "txtOUTFile"},
+         "cmdPrjSave"},
     };
     programFolder.AddSample();
+    QDir().mkpath(folder.Path("other"));
     for (const auto& kind : kinds) {
         const auto choose = [&](const char* item, const QString& path) {
             prompts.ChooseFile(path);
@@ -52,21 +56,16 @@ TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
         run();
         FinishConsole();
 
-        const QString other = folder.Write(
-            "other/" + kind.Name, ReadFile(own).replace("output\\sample", "output\\other"));
-        choose(kind.Open, other);
-        EXPECT_THAT(Window(kind.Editor).Text(kind.OutputBox), HasText("other"));
-        ExpectDeclined(own, run);
-        prompts.ExpectQuestion(own, true);
+        const QString backup = "b" + kind.Name.right(4);
+        choose(kind.SaveAs, folder.Path("other/" + backup));
+        const QString rival = folder.Write(backup, "another project");
+        ExpectDeclined(rival, run);
+        prompts.ExpectQuestion(rival, true);
         for (int time = 0; time < 2; ++time) {
             run();
             FinishConsole();
         }
-        EXPECT_THAT(ReadFile(own), HasText("output\\other"));
-
-        const QString backup = "b" + kind.Name.right(4);
-        choose(kind.SaveAs, folder.Path("other/" + backup));
-        ExpectDeclined(folder.Write(backup, "another project"), run);
+        EXPECT_THAT(ReadFile(rival), HasText("output\\sample"));
 
         Window(kind.Editor).Type(kind.NameBox, "lorv");
         ExpectDeclined(folder.Path("lorv"), [&] { Window(kind.Editor).Click(kind.Save); });
@@ -225,11 +224,134 @@ TEST_F(ProjectSafety, ARunLeavesAnUntouchedSourceAreaInputAsItIs) {
 TEST_F(ProjectSafety, TheCalibrationTakesNoNamesake) {
     folder.Write("other/sample.prj", "");
     ExpectProjectQuestion("other/sample.prj");
-    prompts.ExpectMessage("can only use a project of the project directory");
+    prompts.ExpectMessage("but the project directory is " + folder.Path());
     prompts.ExpectMessage("measured data");
     prompts.ChooseFile(folder.Path("inverse/sample-hydrograph.txt"));
     Menu("mnuInvFlow");
     EXPECT_EQ(Window("frmInvFlow").Text("txtFileName"), "*.prj");
+}
+
+TEST_F(ProjectSafety, AProjectDirectoryOfDotSlashStaysWhereTheProgramStarted) {
+    bench.ConfigValues.ProjDir = kCurrentFolder;
+    OpenPrj("sample.prj");
+    EXPECT_EQ(Strip().Text("txtWorkingDir"), kCurrentFolder);
+    Strip().Click("cmdSavePRJ");
+    const QByteArray project = folder.Read("sample.prj").simplified();
+    // Each leaves the current folder where its file dialog ended.
+    const std::pair<QString, std::function<void()>> moves[] = {
+        {"output",
+         [&] {
+             Strip().Click("cmdViewOutputs");
+             prompts.ChooseFile(folder.Path("output/sample.osp"));
+             Window("frmOutText").Click("cmdViewSum");
+         }},
+        {"inputs",
+         [&] {
+             prompts.ChooseFile(folder.Path("inputs/sample.iso"));
+             Strip().Click("cmdBrowseISO");
+         }},
+    };
+    folder.Write("output/sample.osp", "");
+    for (const auto& [movedTo, move] : moves) {
+        move();
+        ASSERT_EQ(QDir::currentPath(), folder.Path(movedTo));
+        RemoveFile(folder.Path("output/sample.osp"));
+        Strip().Click("cmdRunProj");
+        EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp")) << movedTo.toStdString();
+        Strip().Click("cmdSavePRJ");
+        EXPECT_EQ(folder.Read("sample.prj").simplified(), project) << movedTo.toStdString();
+        EXPECT_FALSE(folder.Has(movedTo + "/sample.prj") || folder.Has(movedTo + "/inputs"));
+    }
+}
+
+/// Every project of the project directory has a namesake in another folder, with other values.
+class ProjectsElsewhere : public WindowTest {
+protected:
+    ProjectsElsewhere() {
+        OpenLis("a.lis");
+        OpenPrj("a.prj");
+        rivals.ChangedFiles();
+    }
+
+    QString Elsewhere(const QString& name = {}) const {
+        return folder.Path(RivalProjects::kOtherDirectory + (name.isEmpty() ? name : '/' + name));
+    }
+    void AskFor(const char* kind, const QString& path) {
+        prompts.ExpectMessage(QString("Please Open a Current %1 Project File").arg(kind));
+        prompts.ChooseFile(path);
+    }
+    void ExpectRefusal(const QString& name, const QString& folderOfIt, const QString& projectDir) {
+        prompts.ExpectMessage(QString("The files of %1 lie in %2, but the project directory is %3")
+                                  .arg(name, folderOfIt, projectDir));
+    }
+    void ExpectRefusal(const QString& name) { ExpectRefusal(name, Elsewhere(), folder.Path()); }
+
+    RivalProjects rivals{folder};
+};
+
+TEST_F(ProjectsElsewhere, AreRefusedByEveryRoadThatTakesTheirNamesInTheProjectDirectory) {
+    const auto choose = [&](const QString& name) {
+        prompts.ChooseFile(Elsewhere(name));
+        ExpectRefusal(name);
+    };
+    const auto ask = [&](const char* kind, const QString& name) {
+        prompts.ExpectMessage(QString("Please Open a Current %1 Project File").arg(kind));
+        choose(name);
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"mnuOpen", [&] { choose("b.prj"); }},
+        {"mnuOpen", [&] { choose("a.prj"); }},
+        {"mnuOpenKZProj", [&] { choose("b.lis"); }},
+        {"mnuLorvSensParam", [&] { ask("Lorven", "b.prj"); }},
+        {"mnuUncertKzLorv",
+         [&] {
+             ask("KZ", "b.lis");
+             ask("Lorven", "b.prj");
+         }},
+        {"mnuInvFlow",
+         [&] {
+             ask("Lorven", "b.prj");
+             prompts.ExpectMessage("Please open the file with the measured data");
+             prompts.CancelFile();
+             prompts.ExpectMessage("A text file with the measured data must be selected");
+         }},
+        // Last, because its window closes the projects when it goes.
+        {"mnuSetVFSDesign", [&] { ask("Lorven", "b.prj"); }},
+    };
+    for (const auto& [item, answers] : roads) {
+        answers();
+        Menu(item);
+        EXPECT_EQ(bench.Strip.Name(), "a.prj") << item;
+        EXPECT_EQ(bench.Kz.Name(), "a.lis") << item;
+        EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty()) << item;
+    }
+}
+
+TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
+    QFile::link(folder.Path(), folder.Path("link"));
+    const QString otherCase = SplitPath(folder.Path()).Directory + "RÍO FIELD";
+    const struct {
+        QString ProjectDir, Chosen;
+    } cases[] = {
+        {kCurrentFolder, folder.Path("b.prj")},
+        {otherCase, folder.Path("b.prj")},
+        {folder.Path(), folder.Path("link/b.prj")},
+        {folder.Path("link"), folder.Path("b.prj")},
+    };
+    for (const auto& [projectDir, chosen] : cases) {
+        bench.ConfigValues.ProjDir = projectDir;
+        prompts.ChooseFile(chosen);
+        Menu("mnuOpen");
+        EXPECT_EQ(bench.Strip.Name(), "b.prj") << projectDir.toStdString();
+        Window("frmEditPrj").Click("cmdRunProj");
+        FinishConsole();
+
+        prompts.ChooseFile(Elsewhere("b.prj"));
+        ExpectRefusal("b.prj", Elsewhere(), bench.ProjectDir());
+        Menu("mnuOpen");
+        OpenPrj("a.prj");
+        EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty()) << projectDir.toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "shell/system_info.h"
 #include "support/window_fixture.h"
 
@@ -89,11 +90,9 @@ TEST_F(StartUp, WarnsOfAnEmptyInstallationAndDropsTheSplashByItself) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !IsLoaded("frmSplash"); }, 60000));
 }
 
-TEST_F(StartUp, OpensThePathOnTheCommandLineAndNotItsNamesakeInTheCurrentFolder) {
+TEST_F(StartUp, OpensTheProjectOnTheCommandLineAndDropsTheSplashOnAKey) {
     Misc1::WriteConfigFile(folder.Path("lorven-w.cfg"), {.ProjDir = folder.Path()});
-    folder.Write("a.prj", "ikw=wrong.ikw\r\n");
-    SetCurrentFolder(folder.Path());
-    program.Start({folder.Write("other folder/a.prj", "ikw=right.ikw\r\n")});
+    program.Start({folder.Write("a.prj", "ikw=right.ikw\r\n")});
     EXPECT_EQ(Window("frmEditPrj").Caption(), "lorv Project: a.prj");
     EXPECT_EQ(Window("frmEditPrj").Text("txtOverLandFile"), "right.ikw  ");
 
@@ -101,13 +100,48 @@ TEST_F(StartUp, OpensThePathOnTheCommandLineAndNotItsNamesakeInTheCurrentFolder)
     EXPECT_FALSE(IsLoaded("frmSplash"));
 }
 
-TEST_F(StartUp, OpensTheSourceAreaProjectOnTheCommandLineWhereItLies) {
+TEST(CommandLine, TakesAPathFromWhereTheProgramStartedAndOnlyAProjectOfTheProjectDirectory) {
+    const TestFolder folder;
     Misc1::WriteConfigFile(folder.Path("lorven-w.cfg"), {.ProjDir = folder.Path()});
-    folder.Write("a.lis", "inp=wrong.inp\r\n");
-    folder.Write("inputs/a.lis", "inp=right.inp\r\n");
-    SetCurrentFolder(folder.Path("inputs"));
-    program.Start({"a.lis"});
-    EXPECT_EQ(Window("frmEditKZPrj").Text("txtKZInpFile"), "right.inp  ");
+    folder.Write("b.lis", "inp=right.inp\r\n");
+    for (const char* name : {"a.prj", "a.lis"}) {
+        folder.Write(name, "ikw=right.ikw\r\ninp=right.inp\r\n");
+        folder.Write(QString("inputs/") + name, "ikw=wrong.ikw\r\ninp=wrong.inp\r\n");
+    }
+    folder.Write("other folder/a.prj", "ikw=wrong.ikw\r\n");
+    const QString start = folder.Path("inputs");
+    const struct {
+        QString Argument;
+        bool Opens;
+        QString FolderOfIt;
+    } cases[] = {
+        {folder.Path("a.prj"), true, {}},
+        {"../a.prj", true, {}},
+        {"../a.lis", true, {}},
+        // A bare name that the start folder lacks is the project directory's.
+        {"b.lis", true, {}},
+        {"a.prj", false, start},
+        {"a.lis", false, start},
+        {folder.Path("other folder/a.prj"), false, folder.Path("other folder")},
+    };
+    for (const auto& [argument, opens, folderOfIt] : cases) {
+        ScriptedPrompts prompts;
+        Program program(folder.Path(), prompts, start);
+        if (!opens) {
+            prompts.ExpectMessage(QString("lie in %1, but the project directory is %2")
+                                      .arg(folderOfIt, folder.Path()));
+        }
+        // Where it is now doesn't matter.
+        SetCurrentFolder(SplitPath(folder.Write("other folder/deeper/x", "")).Directory);
+        program.Start({argument});
+        const Workbench& bench = program.Bench();
+        const bool isLis = argument.endsWith(".lis");
+        const OpenProject& project =
+            isLis ? static_cast<const OpenProject&>(bench.Kz) : bench.Strip;
+        const QString input = isLis ? bench.Kz.Files().Inp : bench.Strip.Files().Ikw;
+        EXPECT_EQ(project.IsNamed(), opens) << argument.toStdString();
+        EXPECT_EQ(input.startsWith("right"), opens) << argument.toStdString();
+    }
 }
 
 using Shell = WindowTest;

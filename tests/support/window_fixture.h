@@ -67,7 +67,8 @@ protected:
     TestFolder folder;
     TestFolder programFolder;
     ScriptedPrompts prompts;
-    Program program{programFolder.Path(), prompts};
+    /// It starts in the project directory, which is where ".\" leads.
+    Program program{programFolder.Path(), prompts, folder.Path()};
     Workbench& bench = program.Bench();
 };
 

@@ -13,23 +13,19 @@
 namespace lorven {
 namespace {
 
-/// A batch looks for every file in the project directory. After that has been changed it would find
-/// another project's files under this one's names.
-void RequireInProjectDir(const Workbench& bench, const ProjectIdentity& project) {
-    if (!SameFile(project.WorkingDir, bench.ProjectDir())) {
-        throw Error(QString("The files of %1 are in %2, but the project directory is %3. Open a "
-                            "project of that directory.")
-                        .arg(project.Name, project.WorkingDir, bench.ProjectDir()));
-    }
+/// A batch looks for every file in the project directory. After that has been changed, or the
+/// working directory typed over, it would find another project's files under this one's names.
+void RequireInProjectDir(const Workbench& bench, const OpenProject& project) {
+    bench.Directory.RequireHolds(project.Name(), project.WorkingDir());
 }
 
 void ReadKzInputs(const Workbench& bench, const KzProject& project, ProjectModel& model) {
-    RequireInProjectDir(bench, project.Identity());
+    RequireInProjectDir(bench, project);
     fileio::OpenFileKZ(bench.ProjectPath(project.Files().Inp), model.Source);
 }
 
 void ReadLorvenInputs(const Workbench& bench, const StripProject& project, ProjectModel& model) {
-    RequireInProjectDir(bench, project.Identity());
+    RequireInProjectDir(bench, project);
     project.RequireInputsRead();
     const ProjectFileList& files = project.Files();
     fileio::ReadIgrFile(bench.ProjectPath(files.Igr), model.Vegetation);
@@ -116,8 +112,8 @@ void BaseOnOpenProjects(Workbench& bench) {
 
 BaseProjects ReadBaseProjects(const Workbench& bench) {
     const WorkbenchState& state = bench.State;
-    KzProject closedField(bench.ProjectDir());
-    StripProject closedStrip(bench.ProjectDir());
+    KzProject closedField(bench.Directory);
+    StripProject closedStrip(bench.Directory);
     const KzProject& field = FindBase(state.BaseKzProject, bench.Kz, closedField);
     const StripProject& strip = FindBase(state.BaseProject, bench.Strip, closedStrip);
 

@@ -4,7 +4,6 @@
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/project_commands.h"
 #include "editors/windows/project_editor.h"
-#include "platform/os/error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/project_names.h"
@@ -14,12 +13,8 @@ namespace {
 
 /// The calibrator is given the project's bare name, and would take any namesake for it.
 void TakeInvProject(Workbench& bench, const QString& path) {
+    bench.Directory.RequireHolds(path);
     const QString name = BareFileName(path);
-    if (!SameFile(path, bench.ProjectPath(name))) {
-        throw Error("The calibration can only use a project of the project directory, " +
-                        bench.ProjectDir() + ". Save the project there first.",
-                    path);
-    }
     // An editor that gets this project's caption mustn't go on holding another one.
     if (bench.Strip.IsNamed() && !SameFile(path, bench.Strip.Own().Latest())) {
         fileio::OpenFilePrj(bench, path);
@@ -59,15 +54,15 @@ std::optional<QString> PickRelativeName(Workbench& bench, const QString& folder,
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    return bench.ProjectDir() == kCurrentFolder ? path : PickedInputName(bench, path);
+    return bench.Directory.Setting() == kCurrentFolder ? path : PickedInputName(bench, path);
 }
 
 }  // namespace
 
 QString CalibrationWorkingDir(const Workbench& bench) {
     // An editor that never held a project says ".\", which is wherever the last dialog ended.
-    const QString& workingDir = bench.Strip.WorkingDir();
-    return workingDir == kCurrentFolder ? bench.ProjectDir() : workingDir;
+    const OpenProject& project = bench.Strip;
+    return project.ShownWorkingDir() == kCurrentFolder ? bench.ProjectDir() : project.WorkingDir();
 }
 
 std::optional<QString> OpenInvProject(Workbench& bench) {
@@ -86,7 +81,7 @@ std::optional<QString> BrowseProjectRelativeFile(Workbench& bench) {
     if (!name) {
         return std::nullopt;
     }
-    if (bench.ProjectDir() == kCurrentFolder) {
+    if (bench.Directory.Setting() == kCurrentFolder) {
         if (bench.Strip.IsOpen()) {
             bench.Strip.SetWorkingDir(kCurrentFolder);
         }
@@ -96,10 +91,7 @@ std::optional<QString> BrowseProjectRelativeFile(Workbench& bench) {
 }
 
 std::optional<QString> PickInvMeasuredFile(Workbench& bench) {
-    const QString projectDir = AbsoluteHostPath(bench.ProjectDir());
     std::optional<QString> name = PickRelativeName(bench, bench.ProjectPath("inverse"), "*.txt");
-    // A project directory of ".\" must not follow the dialog into the inverse folder.
-    SetCurrentFolder(projectDir);
     if (!name) {
         bench.Prompt().Message(
             "Warning: A text file with the measured data must be selected."

@@ -7,7 +7,7 @@
 namespace lorven {
 
 QString PickedInputName(Workbench& bench, const QString& path) {
-    const std::optional<QString> name = bench.ProjectDir() == kCurrentFolder
+    const std::optional<QString> name = bench.Directory.Setting() == kCurrentFolder
                                             ? MakeInputsRelative(path)
                                             : NameInside(bench.ProjectDir(), path);
     if (!name) {

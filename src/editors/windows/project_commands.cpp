@@ -14,6 +14,7 @@ namespace {
 
 template <class Editor, class Project>
 void ReadAndShow(Workbench& bench, Project& project, const QString& path) {
+    bench.Directory.RequireHolds(path);
     FailWith("OpenFilePrj: Can't open file: " + BareFileName(path), [&] { project.Read(path); });
     bench.Show<Editor>().Announce(project.Name());
 }
@@ -77,15 +78,15 @@ ProjectPickFlag OpenKzProjectProc(Workbench& bench) {
 
 void OpenProjectFromCommandLine(Workbench& bench, const QString& path) {
     const QString name = BareFileName(path);
+    // A relative path is taken from the folder in which the program started.
+    const QString fullPath = bench.Directory.Resolve(path);
     if (name.contains(".prj")) {
         bench.Load<ProjectEditor>().SetSize(TwipsSize(8800, 6800));
-        OpenFilePrj(bench, path);
+        OpenFilePrj(bench, fullPath);
     } else if (name.contains(".lis")) {
-        // Settled first, because loading the editor changes the current folder.
-        const bool inProjectDir = name == path && !FileExists(path);
-        const QString fullPath = AbsoluteHostPath(inProjectDir ? bench.ProjectPath(name) : path);
+        const bool inProjectDir = name == path && !FileExists(fullPath);
         bench.Load<KzProjectEditor>();
-        OpenFileLis(bench, fullPath);
+        OpenFileLis(bench, inProjectDir ? bench.ProjectPath(name) : fullPath);
     }
 }
 

@@ -171,7 +171,7 @@ void ProjectEditor::BrowseInputFile(StripProject::Slot slot) {
     if (path.isEmpty()) {
         return;
     }
-    if (Bench().ProjectDir() == kCurrentFolder) {
+    if (Bench().Directory.Setting() == kCurrentFolder) {
         project_.SetWorkingDir(kCurrentFolder);
     }
     project_.SetFile(slot, PickedInputName(Bench(), path));

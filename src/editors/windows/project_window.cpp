@@ -14,12 +14,12 @@ ProjectWindow::ProjectWindow(Workbench& bench, OpenProject& project, const Descr
 
 void ProjectWindow::Announce(const QString& projectName) {
     ShowNameInCaption(projectName);
-    project_.SetWorkingDir(bench_.ProjectDir());
+    project_.SetWorkingDir(bench_.Directory.Setting());
 }
 
 QLineEdit* ProjectWindow::MakeWorkingDirBox(const QString& name) {
     return MakeProjectBox(
-        name, [this] { return project_.WorkingDir(); },
+        name, [this] { return project_.ShownWorkingDir(); },
         [this](const QString& text) { project_.SetWorkingDir(text); });
 }
 

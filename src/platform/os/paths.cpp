@@ -122,6 +122,11 @@ QString FullPath(const QString& folder, const QString& name) {
     return IsFullPath(name) ? WithHostSeparators(name) : JoinPath(folder, name);
 }
 
+QString AbsolutePathFrom(const QString& folder, const QString& path) {
+    const QString full = IsFullPath(path) ? path : WithSlashes(folder) + '/' + WithSlashes(path);
+    return WithHostSeparators(QDir::cleanPath(WithSlashes(full)));
+}
+
 QString BareFileName(const QString& path) {
     return SplitPath(path).FileName;
 }

@@ -78,7 +78,7 @@ void ReadConfiguration(Workbench& bench) {
     } catch (const Error&) {
         bench.Show<SetupWindow>().SetProjectDir(bench.ProgramFolder());
     }
-    if (bench.ProjectDir() == kNoInstall) {
+    if (bench.Directory.Setting() == kNoInstall) {
         bench.Prompt().Message(
             "No valid initial information found, please fill in the form to continue.");
     }

@@ -4,8 +4,9 @@
 
 namespace lorven {
 
-Workbench::Workbench(QString programFolder, Prompts& prompts)
-    : programFolder_(std::move(programFolder)),
+Workbench::Workbench(QString programFolder, Prompts& prompts, QString startFolder)
+    : Directory(ConfigValues, std::move(startFolder)),
+      programFolder_(std::move(programFolder)),
       mainWindow_(prompts, JoinPath(programFolder_, kHelpFileName)) {}
 
 QString Workbench::ProjectPath(const QString& name) const {

@@ -16,17 +16,20 @@ class Workbench : public QObject {
     Q_OBJECT
 
 public:
-    /// The configuration and the help lie in `programFolder`.
-    Workbench(QString programFolder, Prompts& prompts);
+    /// The configuration and the help lie in `programFolder`, and `startFolder` is the one in
+    /// which the program was started.
+    Workbench(QString programFolder, Prompts& prompts, QString startFolder);
 
     AppConfig ConfigValues;
-    StripProject Strip{ConfigValues.ProjDir};
-    KzProject Kz{ConfigValues.ProjDir};
+    const ProjectDirectory Directory;
+    StripProject Strip{Directory};
+    KzProject Kz{Directory};
     ProjectModel Model;
     WorkbenchState State;
 
     const QString& ProgramFolder() const { return programFolder_; }
-    const QString& ProjectDir() const { return ConfigValues.ProjDir; }
+    /// The full path of the project directory, wherever the current folder is.
+    QString ProjectDir() const { return Directory.Folder(); }
     /// The path of a name that is relative to the project directory.
     QString ProjectPath(const QString& name) const;
 
