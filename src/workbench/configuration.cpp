@@ -16,11 +16,13 @@ void RequireFolder(const ProjectDirectory& directory, const QString& projectName
     if (SameFile(full, directory.Folder())) {
         return;
     }
-    throw Error(QString("The files of %1 lie in %2, but the project directory is %3, where the "
-                        "same names may belong to another project. Copy the project and its "
-                        "inputs into the project directory, or make %2 the project directory "
-                        "under Options. A project is run where it lies by \"... Project From "
-                        "Disk\" in an Execution menu.")
+    // The folders on lines of their own, where a message box doesn't break them.
+    throw Error(QString("The files of %1 lie outside the project directory, where the same names "
+                        "may belong to another project.\nTheir folder: %2\nThe project "
+                        "directory: %3\nCopy the project and its inputs into the project "
+                        "directory, or make their folder the project directory under Options. "
+                        "\"... Project From Disk\" in an Execution menu runs a project where it "
+                        "lies.")
                     .arg(TrimRight(projectName), full, directory.Folder()),
                 file);
 }

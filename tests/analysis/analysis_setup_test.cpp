@@ -62,7 +62,7 @@ TEST_F(AnalysisSetups, NeverMixOneProjectsValuesWithAnothersFiles) {
 
     OpenPrj("sample.prj");
     bench.ConfigValues.ProjDir = programFolder.Path();
-    prompts.ExpectMessage("but the project directory is " + programFolder.Path());
+    prompts.ExpectMessage("The project directory: " + programFolder.Path());
     DoSimulations(kStrip, {});
 }
 

@@ -224,7 +224,7 @@ TEST_F(ProjectSafety, ARunLeavesAnUntouchedSourceAreaInputAsItIs) {
 TEST_F(ProjectSafety, TheCalibrationTakesNoNamesake) {
     folder.Write("other/sample.prj", "");
     ExpectProjectQuestion("other/sample.prj");
-    prompts.ExpectMessage("but the project directory is " + folder.Path());
+    prompts.ExpectMessage("The project directory: " + folder.Path());
     prompts.ExpectMessage("measured data");
     prompts.ChooseFile(folder.Path("inverse/sample-hydrograph.txt"));
     Menu("mnuInvFlow");
@@ -281,7 +281,9 @@ protected:
         prompts.ChooseFile(path);
     }
     void ExpectRefusal(const QString& name, const QString& folderOfIt, const QString& projectDir) {
-        prompts.ExpectMessage(QString("The files of %1 lie in %2, but the project directory is %3")
+        prompts.ExpectMessage(QString("The files of %1 lie outside the project directory, where "
+                                      "the same names may belong to another project.\nTheir "
+                                      "folder: %2\nThe project directory: %3\n")
                                   .arg(name, folderOfIt, projectDir));
     }
     void ExpectRefusal(const QString& name) { ExpectRefusal(name, Elsewhere(), folder.Path()); }

@@ -128,7 +128,7 @@ TEST(CommandLine, TakesAPathFromWhereTheProgramStartedAndOnlyAProjectOfTheProjec
         ScriptedPrompts prompts;
         Program program(folder.Path(), prompts, start);
         if (!opens) {
-            prompts.ExpectMessage(QString("lie in %1, but the project directory is %2")
+            prompts.ExpectMessage(QString("Their folder: %1\nThe project directory: %2\n")
                                       .arg(folderOfIt, folder.Path()));
         }
         // Where it is now doesn't matter.
