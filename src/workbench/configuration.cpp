@@ -10,12 +10,8 @@
 namespace lorven {
 namespace {
 
-void RequireFolder(const ProjectDirectory& directory, const QString& projectName,
-                   const QString& folder, const QString& file) {
-    const QString full = directory.Resolve(folder);
-    if (SameFile(full, directory.Folder())) {
-        return;
-    }
+[[noreturn]] void RefuseFolder(const ProjectDirectory& directory, const QString& projectName,
+                               const QString& folder, const QString& file) {
     // The folders on lines of their own, where a message box doesn't break them.
     throw Error(QString("The files of %1 lie outside the project directory, where the same names "
                         "may belong to another project.\nTheir folder: %2\nThe project "
@@ -23,7 +19,7 @@ void RequireFolder(const ProjectDirectory& directory, const QString& projectName
                         "directory, or make their folder the project directory under Options. "
                         "\"... Project From Disk\" in an Execution menu runs a project where it "
                         "lies.")
-                    .arg(TrimRight(projectName), full, directory.Folder()),
+                    .arg(TrimRight(projectName), directory.Resolve(folder), directory.Folder()),
                 file);
 }
 
@@ -37,12 +33,18 @@ QString ProjectDirectory::Resolve(const QString& path) const {
 }
 
 void ProjectDirectory::RequireHolds(const QString& projectName, const QString& folder) const {
-    RequireFolder(*this, projectName, folder, {});
+    if (!SameFile(Resolve(folder), Folder())) {
+        RefuseFolder(*this, projectName, folder, {});
+    }
 }
 
 void ProjectDirectory::RequireHolds(const QString& path) const {
+    // The file that the project directory knows by that name, which may be a link to this one.
     const auto [folder, name] = SplitPath(path);
-    RequireFolder(*this, name, folder, WithHostSeparators(Resolve(path)));
+    const QString full = Resolve(path);
+    if (!SameFile(full, JoinPath(Folder(), name))) {
+        RefuseFolder(*this, name, folder, full);
+    }
 }
 
 }  // namespace lorven

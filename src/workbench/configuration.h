@@ -42,7 +42,8 @@ public:
     /// they would lead to another project's files. Throws, naming the project and both folders,
     /// unless `folder`, where the project's own files lie, is the project directory.
     void RequireHolds(const QString& projectName, const QString& folder) const;
-    /// The same for the project file at `path`.
+    /// The same for the project file at `path`, which has to be the one that the project directory
+    /// holds under its name.
     void RequireHolds(const QString& path) const;
 
 private:

@@ -331,14 +331,15 @@ TEST_F(ProjectsElsewhere, AreRefusedByEveryRoadThatTakesTheirNamesInTheProjectDi
 
 TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
     QFile::link(folder.Path(), folder.Path("link"));
+    QDir().mkpath(folder.Path("links"));
+    QFile::link(folder.Path("b.prj"), folder.Path("links/b.prj"));
     const QString otherCase = SplitPath(folder.Path()).Directory + "RÍO FIELD";
     const struct {
         QString ProjectDir, Chosen;
     } cases[] = {
-        {kCurrentFolder, folder.Path("b.prj")},
-        {otherCase, folder.Path("b.prj")},
-        {folder.Path(), folder.Path("link/b.prj")},
-        {folder.Path("link"), folder.Path("b.prj")},
+        {kCurrentFolder, folder.Path("b.prj")},      {otherCase, folder.Path("b.prj")},
+        {folder.Path(), folder.Path("link/b.prj")},  {folder.Path("link"), folder.Path("b.prj")},
+        {folder.Path(), folder.Path("links/b.prj")},
     };
     for (const auto& [projectDir, chosen] : cases) {
         bench.ConfigValues.ProjDir = projectDir;
