@@ -133,8 +133,9 @@ QPushButton* ChildWindow::MakeHelpButton(int context, const QString& name) {
     return MakeButton(name, "Help", [this, context] { desktop_.ShowHelp(context); });
 }
 
-void ChildWindow::OnLostFocus(QLineEdit* box, std::function<void()> handler) {
-    desktop_.Focus().Watch(box, std::move(handler));
+void ChildWindow::OnLostFocus(QLineEdit* box, std::function<void()> handler,
+                              FocusTracker::LeftUnchanged unchanged) {
+    desktop_.Focus().Watch(box, std::move(handler), unchanged);
 }
 
 bool ChildWindow::event(QEvent* event) {

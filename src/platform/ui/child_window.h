@@ -45,8 +45,11 @@ protected:
         connect(sender, signal, this,
                 [this, handler = std::move(handler)] { desktop_.RunHandler(handler); });
     }
-    /// Runs the handler whenever the user moves on from the box to another control.
-    void OnLostFocus(QLineEdit* box, std::function<void()> handler);
+    /// Runs the handler when the user moves on from the box to another control, having changed its
+    /// text, or also when it is as it was, with `FocusTracker::LeftUnchanged::Counts`.
+    void OnLostFocus(
+        QLineEdit* box, std::function<void()> handler,
+        FocusTracker::LeftUnchanged unchanged = FocusTracker::LeftUnchanged::IsIgnored);
 
     /// Called when the window has been unloaded, but not at the end of the program.
     virtual void OnUnload() {}
