@@ -36,6 +36,31 @@ TEST_F(Launchers, TypedValuesOfTheFieldReachTheStripsSummary) {
     EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText(" 36 m3  = Total Rainfall on Filter"));
 }
 
+TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
+    OpenLis("sample.lis");
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
+    EXPECT_FALSE(IsShown("frmEditikw"));
+    EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp"));
+
+    // The same for a Save of the project, and a file in the way is kept when the user says No.
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "30");
+    Window("frmEditPrj").Click("cmdSavePRJ");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 30\r\n"));
+
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtIKWFile", "inputs\\sample.iso");
+    const QByteArray soil = folder.Read("inputs/sample.iso");
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_EQ(folder.Read("inputs/sample.iso"), soil);
+    EXPECT_TRUE(IsShown("frmEditikw"));
+}
+
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");
