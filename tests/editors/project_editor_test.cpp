@@ -42,6 +42,7 @@ TEST_F(Projects, SaveAsKeepsWaterQualityAndWithoutItWritesElevenLines) {
     Menu("mnuSaveAs");
     EXPECT_EQ(folder.Read("with.prj"), folder.Read("sample-wq.prj").replace("\r\n", "  \r\n"));
     EXPECT_EQ(bench.Main().windowTitle(), "Lorven Windows Editor - " + folder.Path("with.prj"));
+    EXPECT_EQ(Editor().Caption(), "lorv Project: with.prj");
 
     Editor().Click("chkWQ");
     prompts.ChooseFile(folder.Path("without.prj"));
@@ -148,6 +149,7 @@ TEST_F(Projects, ASourceAreaProjectIsNamedSavedAndChangedWithTheMouse) {
     prompts.ChooseFile(folder.Path("copy.lis"));
     Menu("mnuSaveKZprj");
     EXPECT_THAT(folder.Read("copy.lis"), HasText("inp=inputs\\sample.inp\r\n"));
+    EXPECT_EQ(KzEditor().Caption(), "kz Project: copy.lis");
 }
 
 TEST_F(Projects, ABoxLeftAsItWasChangesNothing) {
