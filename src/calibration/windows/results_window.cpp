@@ -23,7 +23,7 @@ CalibrationResultsWindow::CalibrationResultsWindow(Desktop& desktop, std::functi
         Unload();
     });
     auto* grid = new QGridLayout;
-    AddRow(grid, {path_});
+    AddWideRow(grid, path_);
     AddRow(grid, {text_, picture_});
     AddRow(
         grid,
@@ -43,7 +43,7 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
     text_->clear();
     picture_->Clear();
     folder_ = folder;
-    path_->setText(folder.FittedParamFile(fittedParamName));
+    SetWholeBoxText(path_, folder.FittedParamFile(fittedParamName));
     folder.RefuseOldResult(path_->text());
 
     QString text;
