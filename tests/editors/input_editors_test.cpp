@@ -361,6 +361,12 @@ TEST_F(InputEditors, TheSoilBoxKeepsWhatWasReadOrTyped) {
     }
     const WindowDriver input = Window("frmEditKZ");
 
+    input.Type("cmbSoilType", " ");
+    prompts.ExpectMessage("The box \"Soil Type\" is empty");
+    input.Click("CmdSaveClose");
+    EXPECT_TRUE(IsShown("frmEditKZ"));
+    EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSoil of the dunes  "));
+
     input.Type("cmbSoilType", "");
     QTest::keyClicks(&input.Control("cmbSoilType"), "Sand");
     input.Click("CmdAcceptInput");

@@ -202,6 +202,10 @@ void KzInputEditor::ReadKzInpForm(SourceAreaParams& source) const {
     if (stormType_->currentIndex() >= 0) {
         source.StormType = stormType_->currentIndex() + 1;
     }
+    // The file would hold the legend alone, which reads as no soil type.
+    if (soilType_->currentText().trimmed().isEmpty()) {
+        throw Error("The box \"Soil Type\" is empty, but the file needs a value there.");
+    }
     source.SoilType = soilType_->currentText();
     source.ErosionMethod = williams_->isChecked() ? RainfallFactorMethod::Williams
                            : gleams_->isChecked() ? RainfallFactorMethod::Gleams
