@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/numbers.h"
+#include "project/text_file.h"
 
 namespace lorven {
 namespace {
@@ -46,6 +47,9 @@ QString ValueLine(const CalibrationParameter& parameter, const RowSetting& row) 
         return NumberText(*value) + parameter.Comment;
     }
     if (row.Choice == RowChoice::Calibrate && row.Min != kEmptyBox) {
+        const QString label = QString(parameter.Label).simplified();
+        RequireOneField(row.Min, QString("The \"Min\" of \"%1\"").arg(label));
+        RequireOneField(row.Max, QString("The \"Max\" of \"%1\"").arg(label));
         return "nan " + row.Min + ' ' + row.Max + parameter.FittedComment;
     }
     return kKeep + parameter.Comment;

@@ -190,6 +190,10 @@ TEST_F(InverseCfg, IsNotWrittenForAPlanThatIsRefused) {
         {[](CalibrationPlan& p) { p.Rows[6] = Change("1,5"); }, "Filter width"},
         {[](CalibrationPlan& p) { p.Rows[7] = Change(kEmptyBox); }, "Filter length"},
         {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("4\n", "6"); }, "line break"},
+        {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("0 .5", "6"); },
+         "The \"Min\" of \"Filter length"},
+        {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("4", kEmptyBox); },
+         "The \"Max\" of \"Filter length"},
         {[](CalibrationPlan& p) { p.Settings.FittedParamName = "..\\output\\a"; }, "Exit file"},
         {[](CalibrationPlan& p) { p.Settings.FittedParamName = "../output/a"; }, "Exit file"},
     };

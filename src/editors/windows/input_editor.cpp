@@ -18,7 +18,15 @@ InputRead ReadProjectInput(Workbench& bench, StripProject::Slot slot, const Read
         if (FileSize(path).value_or(0) == 0) {
             throw Error(QString(messages.Missing).arg(path));
         }
-        FailWith(QString(messages.Unreadable).arg(path), [&] { read(path); });
+        try {
+            read(path);
+        } catch (const Error& error) {
+            // The file was read but is damaged: its line tells the user more than "can't open".
+            if (error.Line() > 0) {
+                throw;
+            }
+            throw Error(QString(messages.Unreadable).arg(path));
+        }
     });
     if (!wasRead) {
         project.MarkUnread(slot);
@@ -49,6 +57,7 @@ void InputEditor::SetForm(QLayout* form) {
 }
 
 bool InputEditor::Save() {
+    CheckForm();
     const QString name = fileName_->text();
     const QString path = FullPath(Project().WorkingDir(), name);
     if (!Prompt().MayReplace(path, own_)) {

@@ -47,6 +47,9 @@ protected:
 
     void SetForm(QLayout* form);
 
+    /// Throws, naming the box, when the form holds what its file can't take. Nothing is written
+    /// then.
+    virtual void CheckForm() const {}
     /// Copies the form into the project model and writes that to `path`; throws when it can't.
     virtual void Write(const QString& path) = 0;
     /// Makes the file that was just saved the project's.

@@ -7,8 +7,9 @@ namespace lorven {
 
 namespace fileio {
 
-/// Reads a source-area input file; throws when it can't be opened.
-void OpenFileKZ(const QString& path, SourceAreaParams& source);
+/// Reads a source-area input file; throws when it can't be opened. Returns the warning of a file
+/// that couldn't be read whole.
+[[nodiscard]] std::optional<QString> OpenFileKZ(const QString& path, SourceAreaParams& source);
 
 }  // namespace fileio
 

@@ -1,5 +1,7 @@
 #include "editors/windows/launchers.h"
 
+#include <tuple>
+
 #include "editors/windows/file_requests.h"
 #include "editors/windows/kz_input_editor.h"
 #include "editors/windows/project_saving.h"
@@ -60,8 +62,10 @@ bool SaveKzChanges(Workbench& bench) {
 bool HasReadableKzInput(Workbench& bench) {
     const QString name = bench.Kz.Files().Inp;
     SourceAreaParams values;
-    if (bench.Desk().Attempt(
-            [&] { fileio::OpenFileKZ(FullPath(bench.Kz.WorkingDir(), name), values); })) {
+    // The model reads the file itself, whole or not.
+    if (bench.Desk().Attempt([&] {
+            std::ignore = fileio::OpenFileKZ(FullPath(bench.Kz.WorkingDir(), name), values);
+        })) {
         return true;
     }
     bench.LoadHidden<KzInputEditor>().ShowUnread(name);
