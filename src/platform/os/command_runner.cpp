@@ -89,6 +89,7 @@ void CommandRunner::EndProgram(const QString& complaint) {
     if (!complaint.isEmpty()) {
         PrintLine("*** " + WithHostSeparators(process_.program()) + ' ' + complaint + '.');
     }
+    emit ProgramEnded();
     // QProcess can't be started again from inside its own signal.
     QMetaObject::invokeMethod(
         this,
