@@ -101,8 +101,10 @@ void ChildWindow::SetSize(QSize size) {
 void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) {
     if (!shownFiles_) {
         shownFiles_ = new ShownFiles(desktop_, this, [this] {
+            // A copy, as the reaction may follow the file anew and so replace itself.
+            const std::function<void()> react = onFileChange_;
             if (IsLoaded()) {
-                onFileChange_ ? onFileChange_() : Unload();
+                react ? react() : Unload();
             }
         });
     }
