@@ -116,7 +116,24 @@ QStringList InverseCfgLines(const CalibrationPlan& plan) {
     return lines;
 }
 
+/// The calibrator would start and only then find that it has no project to work on.
+void RequireProject(const CalibrationPlan& plan) {
+    const QString name = plan.ProjectName.trimmed();
+    if (name.isEmpty() || name.contains('*')) {
+        throw Error(
+            "No project is chosen for the calibration. Choose one with \"Browse\" "
+            "beside \"Project Name\".");
+    }
+    if (!FileExists(FullPath(plan.WorkingDir, name))) {
+        throw Error(
+            "The project to calibrate doesn't exist. Choose one with \"Browse\" beside "
+            "\"Project Name\".",
+            FullPath(plan.WorkingDir, name));
+    }
+}
+
 void WriteInverseCfg(const CalibrationPlan& plan) {
+    RequireProject(plan);
     const InverseFolder folder(plan.WorkingDir);
     WriteLines(folder.ConfigurationFile(), InverseCfgLines(plan));
     if (plan.Kind == CalibrationKind::Hydrograph) {

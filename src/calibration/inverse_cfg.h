@@ -28,7 +28,7 @@ struct CalibrationPlan {
 QStringList InverseCfgLines(const CalibrationPlan& plan);
 
 /// Replaces inverse.cfg and, for a hydrograph, empties the fitted-parameter file. A plan that
-/// InverseCfgLines refuses touches no file.
+/// InverseCfgLines refuses, or whose project is missing, touches no file.
 void WriteInverseCfg(const CalibrationPlan& plan);
 
 }  // namespace lorven

@@ -61,6 +61,36 @@ TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
     EXPECT_TRUE(IsShown("frmEditikw"));
 }
 
+TEST_F(Launchers, ARunRedrawsTheViewersOfItsOutputsAndPutsAwayTheirCharts) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdRunProj");
+    FinishConsole();
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Menu("mnuPlotHydro");
+    Window("frmEditPrj").Click("cmdViewOutputs");
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Window("frmOutText").Click("cmdViewSum");
+    Menu("mnuKZOutViewer");
+    folder.Write("output/sample.out", "an earlier source-area run");
+    prompts.ChooseFile(folder.Path("output/sample.out"));
+    Window("frmOutput").Click("cmdViewOut");
+
+    // The strip's run writes the summary again, and the console shows the new one.
+    folder.Write("output/sample.osp", "a summary that the run replaces");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText("that the run replaces"));
+    FinishConsole();
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText("m3  = Total Rainfall on Filter"));
+    EXPECT_FALSE(IsLoaded("frmPlotHydro") || IsLoaded("frmPlotSed"));
+    EXPECT_EQ(Window("frmOutput").Text("txtOut"), "an earlier source-area run\n");
+
+    Window("frmEditPrj").Click("cmdViewOutputs");
+    EXPECT_EQ(Window("frmOutText").Text("txtOut"), "");
+    Window("frmEditPrj").Click("cmdRunProj");
+    FinishConsole();
+    EXPECT_EQ(Window("frmOutText").Text("txtOut"), "");
+}
+
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

@@ -15,7 +15,8 @@ namespace lorven::Misc1 {
 namespace {
 
 void StartConsole(Workbench& bench, const QString& commandFile) {
-    ConsoleWindow::Start(&bench.Main(), commandFile, SplitPath(commandFile).Directory);
+    ConsoleWindow::Start(&bench.Main(), commandFile, SplitPath(commandFile).Directory,
+                         [&desktop = bench.Desk()] { desktop.LookAtShownFiles(); });
 }
 
 /// Projects are saved in the project directory but run in their working directory, and the user can

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/ui/shown_files.h"
 #include "platform/ui/wrapping_button.h"
 
 namespace lorven {
@@ -95,6 +96,20 @@ void ChildWindow::SetSize(QSize size) {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     resize(size);
     GrowToFit();
+}
+
+void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) {
+    if (!shownFiles_) {
+        shownFiles_ = new ShownFiles(desktop_, this, [this] {
+            // A copy, as the reaction may follow the file anew and so replace itself.
+            const std::function<void()> react = onFileChange_;
+            if (IsLoaded()) {
+                react ? react() : Unload();
+            }
+        });
+    }
+    onFileChange_ = std::move(onChange);
+    shownFiles_->Follow(std::move(files));
 }
 
 void ChildWindow::SetDialogBorder() {

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "platform/os/file_stamp.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/twips.h"
@@ -11,6 +12,8 @@ namespace lorven {
 
 /// The base of every window inside the main window. The Desktop creates it on first use; hide()
 /// keeps it with all it shows; Unload() and the close button destroy it.
+class ShownFiles;
+
 class ChildWindow : public QMdiSubWindow {
 public:
     /// Shows the window in front of the others. Does nothing once it has been unloaded.
@@ -22,6 +25,10 @@ public:
 
     /// Returns to the normal window state and to `size`, or as much more as the contents need.
     void SetSize(QSize size);
+
+    /// The window shows what these files hold. Once one of them holds something else (see
+    /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
+    void FollowFiles(FileStamps files, std::function<void()> onChange = {});
 
 protected:
     ChildWindow(Desktop& desktop, const QString& caption, QSize size);
@@ -67,6 +74,8 @@ private:
     void GrowToFit();
 
     Desktop& desktop_;
+    ShownFiles* shownFiles_ = nullptr;
+    std::function<void()> onFileChange_;
 };
 
 }  // namespace lorven
