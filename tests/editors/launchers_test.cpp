@@ -91,6 +91,24 @@ TEST_F(Launchers, ARunRedrawsTheViewersOfItsOutputsAndPutsAwayTheirCharts) {
     EXPECT_EQ(Window("frmOutText").Text("txtOut"), "");
 }
 
+TEST_F(Launchers, AnEditorWhoseFileTheFieldsRunWritesIsPutAway) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditIRO");
+    Window("frmEditiro").Type("txtSwidth", "12");
+    Window("frmEditiro").Click("cmdSaveiro");
+    EXPECT_TRUE(IsShown("frmEditiro"));
+    Window("frmEditPrj").Click("cmdEditISO");
+
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZPrj").Click("cmdRunProj");
+    FinishConsole();
+    EXPECT_FALSE(IsShown("frmEditiro"));
+    EXPECT_TRUE(IsShown("frmEditiso") && IsShown("frmEditKZ"));
+    Window("frmEditPrj").Click("cmdEditIRO");
+    EXPECT_NE(Window("frmEditiro").Text("txtSwidth"), "12");
+}
+
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

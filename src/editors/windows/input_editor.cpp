@@ -65,6 +65,7 @@ bool InputEditor::Save() {
     }
     Write(path);
     own_.NoteWritten(path);
+    FollowOwnFile(StampFiles({path}));
     if (Project().IsOpen()) {
         // A relative name that leads out of the working directory travels; its full path doesn't.
         PutFileIntoProject(
@@ -92,9 +93,18 @@ void InputEditor::SetFileName(const QString& name) {
 
 void InputEditor::OpenProjectFile(const std::function<InputRead()>& read) {
     NameProjectFile();
+    FileStamps shown = StampFiles({Project().ShownPath(Slot())});
     if (read() == InputRead::Done) {
         own_.NoteRead(Project().ShownPath(Slot()));
+        FollowOwnFile(std::move(shown));
+    } else {
+        FollowFiles({});
     }
+}
+
+void InputEditor::FollowOwnFile(FileStamps file) {
+    // A model or another window has written the file: what the form holds is no longer in it.
+    FollowFiles(std::move(file), [this] { Close(); });
 }
 
 void InputEditor::OpenProjectFile(const ReadMessages& messages,

@@ -68,6 +68,8 @@ protected:
                          const std::function<void(const QString& path)>& read);
     /// The form holds only a part of the file that was read, so saving over it needs a question.
     void DisownFile() { own_ = {}; }
+    /// Puts the editor away once its file has been written by someone else.
+    void FollowOwnFile(FileStamps file);
 
     Workbench& Bench() const { return bench_; }
     ProjectModel& Model() const { return bench_.Model; }

@@ -120,6 +120,7 @@ void KzInputEditor::CheckErodibility() {
 
 void KzInputEditor::OpenKzInputAndShow(const QString& name) {
     const QString path = bench_.ProjectPath(name);
+    FileStamps shown = StampFiles({path});
     std::optional<QString> warning;
     const bool read =
         Desk().Attempt([&] { warning = fileio::OpenFileKZ(path, bench_.Model.Source); });
@@ -130,6 +131,7 @@ void KzInputEditor::OpenKzInputAndShow(const QString& name) {
         own_ = {};
     }
     ShowInput(name);
+    FollowOwnFile(read ? std::move(shown) : FileStamps());
     if (warning) {
         Prompt().Message(*warning, MessageIcon::Warning);
     }
@@ -138,6 +140,12 @@ void KzInputEditor::OpenKzInputAndShow(const QString& name) {
 void KzInputEditor::ShowUnread(const QString& name) {
     own_ = {};
     ShowInput(name);
+    FollowFiles({});
+}
+
+void KzInputEditor::FollowOwnFile(FileStamps file) {
+    // Another window has written the file: what the form holds is no longer in it.
+    FollowFiles(std::move(file), [this] { hide(); });
 }
 
 void KzInputEditor::ShowInput(const QString& name) {
@@ -167,6 +175,7 @@ bool KzInputEditor::SaveKzInput() {
     const QString path = bench_.ProjectPath(fileName_->text());
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
+    FollowOwnFile(StampFiles({path}));
     if (bench_.Kz.IsOpen()) {
         bench_.Kz.SetFile(&KzProjectFileList::Inp, fileName_->text());
     }

@@ -41,6 +41,8 @@ private:
     void CheckErodibility();
 
     void ShowInput(const QString& name);
+    /// Puts the editor away once its file has been written by someone else.
+    void FollowOwnFile(FileStamps file);
     void FillKzInpForm(const SourceAreaParams& source);
     void ReadKzInpForm(SourceAreaParams& source) const;
     /// Whether the file that the box names may be written; without a name it asks for one.

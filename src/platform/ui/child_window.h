@@ -10,9 +10,10 @@
 
 namespace lorven {
 
+class ShownFiles;
+
 /// The base of every window inside the main window. The Desktop creates it on first use; hide()
 /// keeps it with all it shows; Unload() and the close button destroy it.
-class ShownFiles;
 
 class ChildWindow : public QMdiSubWindow {
 public:
