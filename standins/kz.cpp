@@ -5,6 +5,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "platform/os/error.h"
 #include "project/numbers.h"
 #include "project/parameter_files.h"
 #include "project/project_files.h"
@@ -49,7 +50,9 @@ double Peak(const Series& points) {
 /// The inputs, checked, with the values that are left to the model filled in.
 SourceAreaParams ReadField(const QString& path) {
     SourceAreaParams field;
-    fileio::ReadInpFile(path, field);
+    if (const std::optional<QString> warning = fileio::ReadInpFile(path, field)) {
+        throw Error(*warning);
+    }
     Require(field.RainDepth >= 0, "The rainfall can't be negative", path);
     Require(field.CurveNumber > 0 && field.CurveNumber <= 100,
             "The curve number must be above 0 and at most 100", path);

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <random>
 
@@ -47,7 +48,8 @@ const QStringList kTexts = {"",
 
 enum class Manner {
     Reckless,  ///< Types anything anywhere, picks any file and answers at random.
-    Careful,   ///< Opens, saves, runs and closes. Never types or browses, and always answers No.
+    Careful,   ///< Opens, saves, runs and closes, and enters and leaves boxes. Never types or
+               ///< browses, and always answers No.
 };
 
 const QStringList kCarefulMenuItems = {"mnuNew",          "mnuOpen",      "mnuOpen",
@@ -240,7 +242,7 @@ private:
         if (!window.isMaximized()) {
             ExpectNothingClipped(window);
         }
-        const bool press = manner_ == Manner::Careful || !dice_.OneIn(3);
+        const bool press = !dice_.OneIn(3);
         QList<QWidget*> controls = window.widget()->findChildren<QWidget*>();
         controls.removeIf([press](const QWidget* control) {
             return !control->isVisible() || !control->isEnabled() ||
@@ -250,9 +252,12 @@ private:
         });
         if (manner_ == Manner::Careful) {
             controls.removeIf([](const QWidget* control) {
-                const auto* button = qobject_cast<const QPushButton*>(control);
-                return !button || button->text().contains(
-                                      QRegularExpression("Browse|Help|Graph|Plot|View Out"));
+                if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+                    return button->text().contains(
+                        QRegularExpression("Browse|Help|Graph|Plot|View Out"));
+                }
+                return !qobject_cast<const QLineEdit*>(control) &&
+                       !qobject_cast<const QPlainTextEdit*>(control);
             });
         }
         QWidget* control = dice_.Pick(controls);
@@ -261,7 +266,12 @@ private:
         }
         trail_ += ' ' + control->objectName();
         control->setFocus(Qt::MouseFocusReason);
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (manner_ == Manner::Careful && !press) {
+            // Entered, and left at once or by the next control that the user works.
+            if (dice_.OneIn(2)) {
+                QTest::keyClick(control, Qt::Key_Tab);
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->click();
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->selectAll();

@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/numbers.h"
+#include "project/text_file.h"
 
 namespace lorven {
 namespace {
@@ -46,6 +47,9 @@ QString ValueLine(const CalibrationParameter& parameter, const RowSetting& row) 
         return NumberText(*value) + parameter.Comment;
     }
     if (row.Choice == RowChoice::Calibrate && row.Min != kEmptyBox) {
+        const QString label = QString(parameter.Label).simplified();
+        RequireOneField(row.Min, QString("The \"Min\" of \"%1\"").arg(label));
+        RequireOneField(row.Max, QString("The \"Max\" of \"%1\"").arg(label));
         return "nan " + row.Min + ' ' + row.Max + parameter.FittedComment;
     }
     return kKeep + parameter.Comment;
@@ -112,7 +116,24 @@ QStringList InverseCfgLines(const CalibrationPlan& plan) {
     return lines;
 }
 
+/// The calibrator would start and only then find that it has no project to work on.
+void RequireProject(const CalibrationPlan& plan) {
+    const QString name = plan.ProjectName.trimmed();
+    if (name.isEmpty() || name.contains('*')) {
+        throw Error(
+            "No project is chosen for the calibration. Choose one with \"Browse\" "
+            "beside \"Project Name\".");
+    }
+    if (!FileExists(FullPath(plan.WorkingDir, name))) {
+        throw Error(
+            "The project to calibrate doesn't exist. Choose one with \"Browse\" beside "
+            "\"Project Name\".",
+            FullPath(plan.WorkingDir, name));
+    }
+}
+
 void WriteInverseCfg(const CalibrationPlan& plan) {
+    RequireProject(plan);
     const InverseFolder folder(plan.WorkingDir);
     WriteLines(folder.ConfigurationFile(), InverseCfgLines(plan));
     if (plan.Kind == CalibrationKind::Hydrograph) {

@@ -22,12 +22,13 @@ struct CalibrationPlan {
     InverseSettings Settings;
 };
 
-/// The 52 lines of the file. Throws, naming the box, when a "Change" row holds no number, the
-/// measured file lies outside the inverse folder, or the exit file name isn't a plain name.
+/// The 52 lines of the file. Throws, naming the box, when a "Change" row holds no number, a bound
+/// of a "Calibrate" row isn't one word, the measured file lies outside the inverse folder, or the
+/// exit file name isn't a plain name.
 QStringList InverseCfgLines(const CalibrationPlan& plan);
 
 /// Replaces inverse.cfg and, for a hydrograph, empties the fitted-parameter file. A plan that
-/// InverseCfgLines refuses touches no file.
+/// InverseCfgLines refuses, or whose project is missing, touches no file.
 void WriteInverseCfg(const CalibrationPlan& plan);
 
 }  // namespace lorven

@@ -58,21 +58,33 @@ struct Storm {
     std::vector<DesignPoint> Points;
 };
 
-std::vector<Storm> ReadStorms(const QStringList& lines) {
-    const double baseRainfall = LeadingNumber(lines.value(kBaseLine));
+/// A storm of -1 mm is the base storm, whose depth the base line gives.
+std::vector<Storm> ReadStorms(const QStringList& lines, const QString& path) {
+    const std::optional<double> baseRainfall = NumbersOf(lines.value(kBaseLine)).value(0);
     std::vector<Storm> storms;
     for (const std::optional<double> amount : NumbersOf(lines[kStormLine]).mid(kFirstAmountField)) {
+        if (amount && *amount < 0 && !baseRainfall) {
+            throw NotDesignResults(path, kBaseLine);
+        }
         if (amount) {
-            storms.push_back({*amount < 0 ? baseRainfall : *amount, *amount > 0});
+            storms.push_back({*amount < 0 ? *baseRainfall : *amount, *amount > 0});
         }
     }
     return storms;
 }
 
-/// A number that runs into the end of the file may have lost digits, and with them its row.
-bool EndsInMidNumber(const QString& path) {
+/// The last row of a file that ends without a line end may have been cut short while it was being
+/// written. It was when fields are missing or its last number is broken off ("0." or "1E-"); a row
+/// that an editor saved whole without the line end is kept.
+bool IsCutShort(const QString& path, const QString& lastRow) {
     const QByteArray bytes = ReadFile(path);
-    return !bytes.isEmpty() && !QByteArrayView("\r\n \t").contains(bytes.back());
+    if (bytes.isEmpty() || QByteArrayView("\r\n").contains(bytes.back())) {
+        return false;
+    }
+    const QStringList fields = lastRow.split(',');
+    const QString last = fields.last().trimmed();
+    const bool beginsNumber = !last.isEmpty() && QString("0123456789.+-").contains(last.front());
+    return fields.size() <= kRdr || last.isEmpty() || (beginsNumber && !last.back().isDigit());
 }
 
 /// Gives each row of the charted variable to its storm. Storms may have the same depth, so a row
@@ -129,7 +141,7 @@ DesignPlotData ReadDesignResults(const QString& path) {
         data = {kMediaSpacing, ReadRange(lines, kMediaSpacing, path)};
     }
     const std::optional<std::vector<double>> steps = data.Range.Values(kMaxDesignSteps);
-    std::vector<Storm> storms = ReadStorms(lines);
+    std::vector<Storm> storms = ReadStorms(lines, path);
     if (!steps || std::ranges::count(storms, true, &Storm::Charted) > kMaxDesignStorms) {
         throw Error(QString("The charts take at most %1 storms of %2 steps.")
                         .arg(kMaxDesignStorms)
@@ -138,7 +150,7 @@ DesignPlotData ReadDesignResults(const QString& path) {
     }
 
     QStringList rows = lines.mid(kFirstRow);
-    if (EndsInMidNumber(path) && !rows.isEmpty()) {
+    if (!rows.isEmpty() && IsCutShort(path, rows.last())) {
         rows.removeLast();
     }
     DealRows(rows, data, storms);
@@ -168,10 +180,17 @@ DesignPlotData ReadDesignResults(const QString& path) {
 QString MissingRunsNote(const DesignPlotData& data) {
     QStringList notes;
     if (data.MissingRuns > 0) {
+        // Only the runs of the charted variable and the charted storms count.
+        constexpr std::array kVariables = {"filter length", "media spacing"};
+        const qsizetype runs =
+            data.Range.Values(kMaxDesignSteps).value_or(std::vector<double>()).size() *
+            data.Storms.size();
         notes << QString(
-                     "%1 of the design runs failed or were not made. The charts have no point "
-                     "for them.")
-                     .arg(data.MissingRuns);
+                     "%1 of the %2 runs that vary the %3 failed or were not made. The charts have "
+                     "no point for them.")
+                     .arg(data.MissingRuns)
+                     .arg(runs)
+                     .arg(kVariables[data.Variable]);
     }
     if (const qsizetype lacking = std::ssize(data.LackingPollutant); lacking > 0) {
         constexpr std::array kUnits = {"m", "cm"};

@@ -30,7 +30,8 @@ struct DesignPlotData {
     StepRange Range;
     /// One series for each storm above 0 mm, in the file's order.
     std::vector<std::vector<DesignPoint>> Storms;
-    /// The runs of those series that failed or were never made.
+    /// The runs of those series that failed or were never made. Only the runs that vary the
+    /// charted variable count.
     int MissingRuns = 0;
     /// True when a point has a pollutant ratio.
     bool HasPollutant = false;
@@ -42,8 +43,8 @@ enum class DeliveryRatio { Runoff, Sediment, Pollutant };
 
 namespace DesignRoutines {
 
-/// Throws when the file can't be read or isn't a design results file. A last row that the file
-/// ends in the middle of a number is taken for a run that wasn't made.
+/// Throws when the file can't be read or isn't a design results file. A last row without its line
+/// end is taken for a run that wasn't made when it lacks fields or its last number is broken off.
 DesignPlotData ReadDesignResults(const QString& path);
 
 /// Tells which runs the charts have no point for; empty when they have a point for every run.

@@ -57,23 +57,31 @@ struct Sweep {
     QString ResultPath;
 };
 
+/// A parameter whose increment is 0 gets no runs, and so no result file either.
 std::vector<Sweep> PlanSweeps(const SensitivityPlan& plan, AnalysisMode mode) {
     std::vector<Sweep> sweeps;
     for (int param = FirstParam(mode); param < kParamCount; ++param) {
         const SensitivityRange& range = plan[param];
-        if (!range.Selected) {
+        if (!range.Selected || range.SensIncrement == 0) {
             continue;
         }
         const std::optional<int> lastStep =
-            range.SensIncrement == 0
-                ? 0
-                : WholeNumber((range.SensMax - range.SensMin) / range.SensIncrement);
+            WholeNumber((range.SensMax - range.SensMin) / range.SensIncrement);
         if (!lastStep) {
             throw TooManySteps(param);
         }
         sweeps.push_back({param, range, *lastStep});
     }
     return sweeps;
+}
+
+Error NothingToRun(const SensitivityPlan& plan, AnalysisMode mode) {
+    const bool ticked = std::any_of(plan.begin() + FirstParam(mode), plan.end(),
+                                    [](const SensitivityRange& range) { return range.Selected; });
+    return Error(ticked ? "Every ticked parameter has an increment of 0, so nothing was run. "
+                          "Enter an increment for the parameters to vary."
+                        : "No parameter is ticked, so nothing was run. Tick the parameters to "
+                          "vary.");
 }
 
 QStringList SweepHeader(const BaseProjects& base, const Sweep& sweep, AnalysisMode mode) {
@@ -118,14 +126,16 @@ void RunSweep(const Batch& batch, const WorkingSet& files, const Sweep& sweep, A
 void RunOneAtATime(const Batch& batch, const SensitivityPlan& plan, AnalysisMode mode) {
     std::vector<Sweep> sweeps = PlanSweeps(plan, mode);
     const WorkingSet files(batch, SensitivityLayout(mode));
+    if (sweeps.empty()) {
+        files.CleanUp();
+        throw NothingToRun(plan, mode);
+    }
     for (Sweep& sweep : sweeps) {
         sweep.ResultPath =
             files.ChooseResultFile(kParamNames[sweep.Param].ResultFile, kNoFileChosen);
     }
     for (const Sweep& sweep : sweeps) {
-        if (sweep.Range.SensIncrement != 0) {
-            RunSweep(batch, files, sweep, mode);
-        }
+        RunSweep(batch, files, sweep, mode);
         if (batch.Control.CancelRequested()) {
             return;
         }

@@ -6,14 +6,6 @@
 namespace lorven::fileio {
 namespace {
 
-LineFields NextFilledLine(TextFile& file) {
-    LineFields fields(file);
-    while (fields.IsBlank() && !file.AtEnd()) {
-        fields = LineFields(file);
-    }
-    return fields;
-}
-
 /// A heading in the count's place would read as 0, and the file as one without points.
 std::optional<int> TakeCount(LineFields& header) {
     const bool isNumber = header.BeginWithNumbers(1);
@@ -21,13 +13,9 @@ std::optional<int> TakeCount(LineFields& header) {
     return isNumber ? count : std::nullopt;
 }
 
-std::optional<QString> ReadPoints(TextFile& file, std::optional<int> announced, Series& points) {
-    points.clear();
-    const QString path = file.Path().trimmed();
-    if (!announced || *announced < 0) {
-        return "The file " + path + " doesn't say how many points it holds, so none were read.";
-    }
-    for (int row = 0; row < *announced && !file.AtEnd();) {
+/// Lines that aren't a time and a rate, such as blank lines and headings, are passed over.
+void ReadPoints(TextFile& file, int announced, Series& points, ReadFaults& faults) {
+    for (int row = 0; row < announced && !file.AtEnd();) {
         LineFields fields(file, LineFields::Comma::IsDecimalPoint);
         if (!fields.BeginWithNumbers(2)) {
             continue;
@@ -41,22 +29,32 @@ std::optional<QString> ReadPoints(TextFile& file, std::optional<int> announced, 
     }
 
     const auto found = static_cast<int>(points.size());
-    QStringList faults;
-    if (found < *announced) {
-        faults << QString("announces %1 points, but %2 of them are missing")
-                      .arg(*announced)
-                      .arg(*announced - found);
+    if (found < announced) {
+        faults.Add(QString("It announces %1 points, but %2 of them are missing.")
+                       .arg(announced)
+                       .arg(announced - found));
     }
     if (found > kMaxSeriesPoints) {
         points.resize(kMaxSeriesPoints);
-        faults << QString("holds %1 points, and all after the first %2 were left out")
-                      .arg(found)
-                      .arg(kMaxSeriesPoints);
+        faults.Add(QString("It holds %1 points, and all after the first %2 were left out.")
+                       .arg(found)
+                       .arg(kMaxSeriesPoints));
     }
-    if (faults.isEmpty()) {
-        return std::nullopt;
+}
+
+/// Reads the points that the count line announces.
+std::optional<QString> ReadCountAndPoints(TextFile& file, LineFields& header, ReadFaults& faults,
+                                          QString& peak, Series& points) {
+    const std::optional<int> count = TakeCount(header);
+    peak = header.TryText().value_or(peak);
+    points.clear();
+    if (count && *count >= 0) {
+        ReadPoints(file, *count, points, faults);
+    } else {
+        faults.Add(QString("No point was read, as line %1 gives no number of points.")
+                       .arg(header.LineNumber()));
     }
-    return "The file " + path + ' ' + faults.join("; it ") + '.';
+    return faults.Warning();
 }
 
 QString CountText(const Series& points) {
@@ -74,10 +72,10 @@ void WriteSeries(const QString& path, QStringList lines, const Series& points, W
 
 std::optional<QString> ReadIrnFile(const QString& path, RainfallTable& rainfall) {
     TextFile file(path);
-    LineFields header = NextFilledLine(file);
-    const std::optional<int> count = TakeCount(header);
-    rainfall.Rpeak = header.TryText().value_or(rainfall.Rpeak);
-    return ReadPoints(file, count, rainfall.Points);
+    ReadFaults faults(file);
+    LineFields header(file);
+    faults.CheckHeader(header, {"NRAIN", "RPEAK"});
+    return ReadCountAndPoints(file, header, faults, rainfall.Rpeak, rainfall.Points);
 }
 
 void WriteIrnFile(const QString& path, const RainfallTable& rainfall, WriteMode mode) {
@@ -89,13 +87,14 @@ void WriteIrnFile(const QString& path, const RainfallTable& rainfall, WriteMode 
 
 std::optional<QString> ReadIroFile(const QString& path, RunoffTable& runoff) {
     TextFile file(path);
-    LineFields source = NextFilledLine(file);
+    ReadFaults faults(file);
+    LineFields source(file);
+    faults.CheckHeader(source, {"SWIDTH", "SLENGTH"});
     runoff.SourceWidth = source.TryText().value_or(runoff.SourceWidth);
     runoff.SourceLength = source.TryText().value_or(runoff.SourceLength);
-    LineFields header = NextFilledLine(file);
-    const std::optional<int> count = TakeCount(header);
-    runoff.RunoffPeak = header.TryText().value_or(runoff.RunoffPeak);
-    return ReadPoints(file, count, runoff.Points);
+    LineFields header(file);
+    faults.CheckHeader(header, {"NBCROFF", "BCROPEAK"});
+    return ReadCountAndPoints(file, header, faults, runoff.RunoffPeak, runoff.Points);
 }
 
 void WriteIroFile(const QString& path, const RunoffTable& runoff, WriteMode mode) {

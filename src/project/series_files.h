@@ -6,9 +6,10 @@
 #include "project/records.h"
 
 // The rainfall (.irn) and runoff (.iro) files. A reader throws only when the file can't be read.
-// A header value that is missing keeps its old text, and the points are the rows really read,
-// which blank lines, headings and legends are not; when those aren't the rows that the file
-// announces, the reader returns a warning for the user.
+// The header lines are the first lines, blank or not, and a header value that is missing keeps its
+// old text. The points are the rows really read, which blank lines, headings and legends are not.
+// When a header lacks a value or the rows aren't those that the file announces, the reader returns
+// a warning for the user.
 namespace lorven::fileio {
 
 [[nodiscard]] std::optional<QString> ReadIrnFile(const QString& path, RainfallTable& rainfall);

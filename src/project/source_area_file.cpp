@@ -11,15 +11,28 @@ void Take(LineFields& fields, double& value) {
     value = fields.TryNumber().value_or(value);
 }
 
+/// The name may hold blanks and the word "Soil" itself, so it ends where the legend 'Soil Type
+/// begins; a line made by hand may leave the apostrophe out.
+std::optional<QString> SoilTypeOf(const QString& line) {
+    qsizetype legend = line.lastIndexOf(u"'Soil Type");
+    if (legend < 0) {
+        legend = line.lastIndexOf(u"Soil Type");
+    }
+    const QString name = TrimRight(QStringView(line).first(std::max<qsizetype>(legend, 0)));
+    return name.isEmpty() ? std::nullopt : std::optional(name);
+}
+
 QString WithLegend(const QString& values, int gap, const char* legend) {
     return values + QString(gap, ' ') + legend;
 }
 
 }  // namespace
 
-void ReadInpFile(const QString& path, SourceAreaParams& source) {
+std::optional<QString> ReadInpFile(const QString& path, SourceAreaParams& source) {
     TextFile file(path);
+    ReadFaults faults(file);
     LineFields storm(file);
+    faults.CheckHeader(storm, {"P", "CN", "A", "storm type", "D", "L", "Y"});
     Take(storm, source.RainDepth);
     Take(storm, source.CurveNumber);
     Take(storm, source.SourceArea);
@@ -29,27 +42,39 @@ void ReadInpFile(const QString& path, SourceAreaParams& source) {
     Take(storm, source.SlopeSteepness);
     file.ReadTextLine();
 
-    // The name may hold blanks, so it ends at the apostrophe of the legend 'Soil Type.
     const QString soilLine = file.ReadTextLine();
-    if (const qsizetype legend = soilLine.indexOf("Soil"); legend > 0) {
-        source.SoilType = TrimRight(soilLine.left(legend - 1));
+    if (const std::optional<QString> soil = SoilTypeOf(soilLine)) {
+        source.SoilType = *soil;
+    } else {
+        faults.AddLack(QString(soilLine.isEmpty()
+                                   ? "Line %1 is blank, where the soil type belongs."
+                                   : "Line %1 holds no soil type in front of 'Soil Type.")
+                           .arg(file.LineNumber()));
     }
 
     LineFields erosion(file);
+    faults.CheckHeader(erosion, {"K", "C", "P"});
     Take(erosion, source.Erodibility);
     Take(erosion, source.CropFactor);
     Take(erosion, source.PracticeFactor);
     const double diameter = erosion.TryNumber().value_or(0);
     source.ParticleDiameter = diameter == 0 ? kModelChooses : diameter;
 
+    // Older files end here and leave the last two lines out.
     if (file.AtEnd()) {
         source.ErosionMethod = RainfallFactorMethod::Williams;
-    } else if (const std::optional<int> method = LineFields(file).TryWholeNumber()) {
-        source.ErosionMethod = static_cast<RainfallFactorMethod>(*method);
+    } else if (LineFields line(file); faults.CheckHeader(line, {"IREOTY"})) {
+        if (const std::optional<int> method = line.TryWholeNumber()) {
+            source.ErosionMethod = static_cast<RainfallFactorMethod>(*method);
+        }
     }
-    source.OrganicMatterPct = file.AtEnd()
-                                  ? kModelChooses
-                                  : LineFields(file).TryNumber().value_or(source.OrganicMatterPct);
+    if (file.AtEnd()) {
+        source.OrganicMatterPct = kModelChooses;
+    } else if (LineFields organicMatter(file);
+               faults.CheckHeader(organicMatter, {"the soil organic matter"})) {
+        Take(organicMatter, source.OrganicMatterPct);
+    }
+    return faults.Warning();
 }
 
 void WriteInpFile(const QString& path, const SourceAreaParams& source, WriteMode mode) {

@@ -5,9 +5,10 @@
 
 namespace lorven::fileio {
 
-/// Reads an .inp file. It throws only when the file can't be read; a value that is missing keeps
-/// what `source` held, apart from the last three, which older files leave out.
-void ReadInpFile(const QString& path, SourceAreaParams& source);
+/// Reads an .inp file. It throws only when the file can't be read. A value that is missing keeps
+/// what `source` held, and the warning for the user says which; the last two lines and Dp may be
+/// left out, as older files do.
+[[nodiscard]] std::optional<QString> ReadInpFile(const QString& path, SourceAreaParams& source);
 
 void WriteInpFile(const QString& path, const SourceAreaParams& source,
                   WriteMode mode = WriteMode::Safe);

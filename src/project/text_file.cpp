@@ -101,8 +101,54 @@ ScannedNumber LineFields::Scan(const QString& field) const {
 }
 
 void LineFields::Fail() const {
+    if (fields_.isEmpty()) {
+        throw Error("The line is blank, but the file needs values there.", path_, lineNumber_);
+    }
     const char* fault = taken_ > fields_.size() ? "missing" : "too large";
     throw Error(QString("Value %1 of the line is %2.").arg(taken_).arg(fault), path_, lineNumber_);
+}
+
+void RequireOneField(const QString& text, const QString& box) {
+    if (text.trimmed().isEmpty()) {
+        throw Error(box + " is empty, but the file needs a value there.");
+    }
+    if (std::ranges::any_of(text.trimmed(), [](QChar c) { return c.isSpace(); })) {
+        throw Error(box + " must hold one value without blanks or line breaks, but holds \"" +
+                    text.simplified() + "\".");
+    }
+}
+
+bool ReadFaults::CheckHeader(const LineFields& line, const QStringList& values) {
+    if (line.Count() >= values.size()) {
+        return true;
+    }
+    const auto list = [](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last : names.join(", ") + " and " + last;
+    };
+    AddLack(line.IsBlank() ? QString("Line %1 is blank, where %2 %3.")
+                                 .arg(line.LineNumber())
+                                 .arg(list(values), values.size() > 1 ? "belong" : "belongs")
+                           : QString("Line %1 holds no %2.")
+                                 .arg(line.LineNumber())
+                                 .arg(list(values.mid(line.Count()))));
+    return false;
+}
+
+void ReadFaults::AddLack(const QString& fault) {
+    Add(fault);
+    lacksValues_ = true;
+}
+
+std::optional<QString> ReadFaults::Warning() const {
+    if (faults_.isEmpty()) {
+        return std::nullopt;
+    }
+    QString warning = "The file " + path_ + " couldn't be read whole. " + faults_.join(' ');
+    if (lacksValues_) {
+        warning += " The values that it lacks keep what they were before.";
+    }
+    return warning;
 }
 
 }  // namespace lorven

@@ -49,6 +49,8 @@ public:
     explicit LineFields(TextFile& file, Comma comma = Comma::EndsNumber);
 
     bool IsBlank() const { return fields_.isEmpty(); }
+    qsizetype Count() const { return fields_.size(); }
+    int LineNumber() const { return lineNumber_; }
     /// Tells a line of values from a heading or a legend.
     bool BeginWithNumbers(qsizetype count) const;
 
@@ -70,6 +72,36 @@ private:
     int lineNumber_;
     Comma comma_;
     qsizetype taken_ = 0;
+};
+
+/// For a text that a file holds beside other values: unless it is one word, the values after it
+/// would shift when the file is read. Throws, naming the box by `box`, otherwise.
+void RequireOneField(const QString& text, const QString& box);
+
+/// What a lenient reader couldn't take from its file, gathered into one warning for the user.
+///
+/// A header line is the line in its place, whatever it holds. Blank lines may stand among the rows
+/// of a table, but a blank header line is a fault of the file and never a reason to read the next
+/// line in its place: that line holds other values, and the file would be read shifted.
+class ReadFaults {
+public:
+    explicit ReadFaults(const TextFile& file) : path_(file.Path().trimmed()) {}
+
+    /// Notes a header line that lacks any of `values`, the names of what it holds in order. False
+    /// when it lacks some; the reader leaves those as they were.
+    bool CheckHeader(const LineFields& line, const QStringList& values);
+    /// A sentence of the warning.
+    void Add(const QString& fault) { faults_ << fault; }
+    /// A sentence about a value that the file lacks, which the reader leaves as it was.
+    void AddLack(const QString& fault);
+
+    /// Nothing when the file was read whole.
+    std::optional<QString> Warning() const;
+
+private:
+    QString path_;
+    QStringList faults_;
+    bool lacksValues_ = false;
 };
 
 }  // namespace lorven

@@ -24,6 +24,11 @@ void OpenProject::SetName(const QString& name) {
     Edit(name_, name);
 }
 
+void OpenProject::Rename(const QString& name) {
+    SetName(name);
+    emit Renamed();
+}
+
 void OpenProject::SetWorkingDir(const QString& folder) {
     workingDir_ = folder;
     emit Changed();

@@ -41,6 +41,8 @@ public:
     bool Is(const ProjectIdentity& identity) const;
 
     void SetName(const QString& name);
+    /// Sets the name chosen for a Save As, which the editor's caption follows.
+    void Rename(const QString& name);
     /// Opens a closed project as a blank one.
     void SetWorkingDir(const QString& folder);
     /// Gives the outputs the names that follow from the project's.
@@ -53,6 +55,8 @@ signals:
     /// Another project has taken this one's place. Whatever points at the files of the previous one
     /// has to go.
     void Replaced();
+    /// The project has been given a new name other than by typing it.
+    void Renamed();
 
 protected:
     /// `projectDir` has to outlive the project.

@@ -146,6 +146,9 @@ TEST_F(CalibrationWindows, OpenWithoutTheirFilesAndStartNothingOnARefusal) {
     flow.Click("cmdBrowseMEASHYD");
     prompts.ExpectMessage("must be in the folder");
     flow.Click("cmdRunInvSim");
+    flow.Type("txtFileName", "*.prj");
+    prompts.ExpectMessage("No project is chosen for the calibration");
+    flow.Click("cmdRunInvSim");
     EXPECT_FALSE(folder.Has("inverse/inverse.cfg"));
     EXPECT_TRUE(OpenConsoles().isEmpty());
 }
@@ -157,7 +160,9 @@ TEST_F(CalibrationWindows, RunInTheProjectDirectoryWhereverADialogEnded) {
         SetCurrentFolder(folder.Path());
         bench.LoadHidden<ProjectEditor>();
         RemoveFile(folder.Path("inverse/inverse.cfg"));
-        Open(kFlow, kHydrograph, {}).Click("cmdRunInvSim");
+        const WindowDriver flow = Open(kFlow, kHydrograph, {});
+        flow.Type("txtFileName", "sample.prj");
+        flow.Click("cmdRunInvSim");
         FinishConsole();
         EXPECT_EQ(CfgLine(8), "sample-hydrograph.txt");
     }

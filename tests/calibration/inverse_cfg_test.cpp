@@ -22,6 +22,8 @@ RowSetting Calibrate(const char* min, const char* max) {
 
 class InverseCfg : public testing::Test {
 protected:
+    InverseCfg() { folder_.Write("run.prj", "a project"); }
+
     CalibrationPlan Plan(CalibrationKind kind) const {
         return {kind, folder_.Path(), "run.prj", "inverse\\obs.txt",
                 std::vector<RowSetting>(CalibrationParameters(kind).size())};
@@ -190,8 +192,15 @@ TEST_F(InverseCfg, IsNotWrittenForAPlanThatIsRefused) {
         {[](CalibrationPlan& p) { p.Rows[6] = Change("1,5"); }, "Filter width"},
         {[](CalibrationPlan& p) { p.Rows[7] = Change(kEmptyBox); }, "Filter length"},
         {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("4\n", "6"); }, "line break"},
+        {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("0 .5", "6"); },
+         "The \"Min\" of \"Filter length"},
+        {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("4", kEmptyBox); },
+         "The \"Max\" of \"Filter length"},
         {[](CalibrationPlan& p) { p.Settings.FittedParamName = "..\\output\\a"; }, "Exit file"},
         {[](CalibrationPlan& p) { p.Settings.FittedParamName = "../output/a"; }, "Exit file"},
+        {[](CalibrationPlan& p) { p.ProjectName = "*.prj"; }, "No project is chosen"},
+        {[](CalibrationPlan& p) { p.ProjectName = " "; }, "No project is chosen"},
+        {[](CalibrationPlan& p) { p.ProjectName = "gone.prj"; }, "gone.prj"},
     };
     folder_.Write("output/a.out", "a report");
     for (const auto& [spoil, named] : cases) {

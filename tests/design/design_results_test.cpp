@@ -71,9 +71,34 @@ TEST(DesignResults, ARunWithoutAPollutantRatioLosesOnlyThatPoint) {
               "T 1: 5 0.2, 10 0.2, 15 0.2; T 2: 10 0.2");
     EXPECT_EQ(
         Note(data),
-        "2 of the design runs failed or were not made. The charts have no point for them."
+        "2 of the 6 runs that vary the filter length failed or were not made. The charts have no "
+        "point for them."
         "\n\nThe water-quality summary gave no pollutant delivery ratio for 2 of the runs, so "
         "the PDR chart has no point for them: T 1 (30 mm) at 10 m, T 1 (30 mm) at 15 m.");
+}
+
+TEST(DesignResults, ALastRowWithoutItsLineEndIsLostOnlyWhenItWasCutShort) {
+    const struct {
+        const char* Ratios;
+        const char* Chart;
+        int Missing;
+    } cases[] = {
+        {".1, .3  , 0.7", "T 1: 5 0.2, 10 0.3", 0},
+        {".1, .3", "T 1: 5 0.2, 10 0.3", 0},
+        {".1, .3  , *****", "T 1: 5 0.2, 10 0.3", 0},
+        {".1, .3  , 0.", "T 1: 5 0.2", 1},
+        {".1, .3  , 7E-", "T 1: 5 0.2", 1},
+        {".1, .3  , ", "T 1: 5 0.2", 1},
+        {".1", "T 1: 5 0.2", 1},
+    };
+    for (const auto& each : cases) {
+        const DesignPlotData data =
+            Read(Header("5, 10, 5", "3, 3, 0", "30") + Row("0, 30, 0, 5", ".1, .2  , 0.6") +
+                 Row("0, 30, 0, 10", each.Ratios).chopped(1));
+        EXPECT_EQ(SeriesText(DeliveryRatioChart(data, DeliveryRatio::Runoff)), each.Chart)
+            << each.Ratios;
+        EXPECT_EQ(data.MissingRuns, each.Missing) << each.Ratios;
+    }
 }
 
 TEST(DesignResults, AHeadingThatPromisesPollutantRatiosNamesTheRunsWithout) {
@@ -98,7 +123,7 @@ TEST(DesignResults, TheSpacingIsChartedWhenTheLengthIsNotVaried) {
     const ChartData chart = DeliveryRatioChart(data, DeliveryRatio::Pollutant);
     EXPECT_EQ(SeriesText(chart), "T 1: 0.3 0.7, 0.1 0.5");
     EXPECT_EQ(chart.XAxis, (ChartAxis{"Media Spacing (cm)", FixedScale(0.1, 0.3, 4, 4)}));
-    EXPECT_EQ(data.MissingRuns, 1);
+    EXPECT_THAT(Note(data), HasText("1 of the 3 runs that vary the media spacing failed"));
 }
 
 TEST(DesignResults, AFileWithNothingToChartSaysWhy) {
@@ -109,6 +134,7 @@ TEST(DesignResults, AFileWithNothingToChartSaysWhy) {
         {Header("1, 201, 1", "3, 3, 0", "20"), "at most"},
         {Header("8, 8, 0", "3, 3, 0", "20"), "no data to plot"},
         {Header("5, 5, 1", "3, 3, 0", "-1") + Row("0, 55, 0, 5", ".1, .2"), "no data to plot"},
+        {Header("5, 5, 1", "3, 3, 0", "-1, 20").replace(" 55,  8", ""), "Line: 7"},
     };
     for (const auto& file : cases) {
         EXPECT_THAT(ErrorOf([&] { DeliveryRatioChart(Read(file.first), DeliveryRatio::Runoff); }),

@@ -228,7 +228,7 @@ TEST_F(DesignWindows, ViewResultsSaysWhatItCannotShow) {
         "0, 30, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, .1, .2" +
             QByteArray(65000, ' '));
     prompts.ExpectMessage("65000");
-    prompts.ExpectMessage("2 of the design runs");
+    prompts.ExpectMessage("2 of the 3 runs that vary the filter length");
     ViewResults("output/long.csv");
     EXPECT_EQ(Window(kViewer).Text("txtOtpt"), "");
 
@@ -239,7 +239,8 @@ TEST_F(DesignWindows, ViewResultsSaysWhatItCannotShow) {
 
     // A cancel goes back to the file that was read last.
     prompts.CancelFile();
-    for (const char* message : {"Try again", "65000", "2 of the design runs"}) {
+    for (const char* message :
+         {"Try again", "65000", "2 of the 3 runs that vary the filter length"}) {
         prompts.ExpectMessage(message);
     }
     Menu("mnuDesignResults");

@@ -268,6 +268,62 @@ TEST_F(InputEditors, AnUntitledSeriesOffersAnExistingFileAndTellsOfMissingRows) 
     rain.Click("cmdSaveirn");
 }
 
+TEST_F(InputEditors, AHeaderLineIsReadWhereItStandsAndAFileNotReadWholeIsKeptUnlessTheUserSays) {
+    const QByteArray runoff = "\r\n   2  .002       nbcroff\r\n  0 0\r\n  60 .002\r\n";
+    const QString path = folder.Write("inputs/sample.iro", runoff);
+    prompts.ExpectMessage(path +
+                          " couldn't be read whole. Line 1 is blank, where SWIDTH and SLENGTH "
+                          "belong.");
+    const WindowDriver editor = Edit("cmdEditIRO", "frmEditiro");
+    EXPECT_EQ(editor.Text("txtSwidth"), "4.0");
+    EXPECT_EQ(editor.Text("txtBcropeak"), ".002");
+    EXPECT_EQ(editor.Text("txtRo"), " 0,  0\n 60,  .002\n");
+    prompts.ExpectQuestion(path, false);
+    editor.Click("cmdSaveiro");
+    EXPECT_EQ(folder.Read("inputs/sample.iro"), runoff);
+
+    QByteArray field = folder.Read("inputs/sample.inp");
+    field.remove(0, field.indexOf('\r'));
+    const QString input = folder.Write("inputs/sample.inp", field);
+    OpenLis("sample.lis");
+    prompts.ExpectMessage(input + " couldn't be read whole. Line 1 is blank");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    prompts.ExpectQuestion(input, false);
+    Window("frmEditKZ").Click("CmdAcceptInput");
+    EXPECT_EQ(folder.Read("inputs/sample.inp"), field);
+}
+
+TEST_F(InputEditors, AHeaderBoxThatWouldShiftItsLineIsRefusedOnSave) {
+    const struct {
+        const char* Editor;
+        const char* Window;
+        const char* Box;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"irn", "frmEditIrn", "txtRpeak", "4 m",
+         "The box \"Maximum rainfall intensity for the storm, RPEAK (m/s)\" must hold one value "
+         "without blanks or line breaks, but holds \"4 m\"."},
+        {"iro", "frmEditiro", "txtSwidth", "  ", "SWIDTH (m)\" is empty"},
+        {"iro", "frmEditiro", "txtSlength", "3\r\n4", "SLENGTH (m)\" must hold one value"},
+        {"iro", "frmEditiro", "txtBcropeak", "", "BCROPEAK (m^3/s)\" is empty"},
+    };
+    const QByteArray rainfall = folder.Read("inputs/sample.irn");
+    const QByteArray runoff = folder.Read("inputs/sample.iro");
+    for (const auto& each : cases) {
+        const WindowDriver editor = Edit("cmdEdit" + QString(each.Editor).toUpper(), each.Window);
+        editor.Type(each.Box, each.Text);
+        for (const QString save : {"cmdSave", "cmdSaveExit"}) {
+            prompts.ExpectMessage(each.Message);
+            editor.Click(save + each.Editor);
+            EXPECT_TRUE(editor.IsShown(each.Box));
+        }
+        editor.Click("cmdClose");
+        EXPECT_EQ(folder.Read("inputs/sample.irn"), rainfall);
+        EXPECT_EQ(folder.Read("inputs/sample.iro"), runoff);
+    }
+}
+
 TEST_F(InputEditors, TheSourceAreaInputIsEditedWithKeysAndMouse) {
     OpenLis("sample.lis");
     Window("frmEditKZPrj").Click("cmdOpenKZProj");
@@ -294,13 +350,22 @@ TEST_F(InputEditors, TheSourceAreaInputIsEditedWithKeysAndMouse) {
 }
 
 TEST_F(InputEditors, TheSoilBoxKeepsWhatWasReadOrTyped) {
-    folder.Write("inputs/sample.inp",
-                 folder.Read("inputs/sample.inp").replace("Silt loam", "Sandy Loam"));
+    const QByteArray sample = folder.Read("inputs/sample.inp");
     OpenLis("sample.lis");
-    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    for (const char* soil : {"Sandy Loam", "Organic Soil", "Soil of the dunes"}) {
+        const QByteArray field = QByteArray(sample).replace("Silt loam", soil);
+        folder.Write("inputs/sample.inp", field);
+        Window("frmEditKZPrj").Click("cmdOpenKZProj");
+        Window("frmEditKZ").Click("CmdAcceptInput");
+        EXPECT_EQ(folder.Read("inputs/sample.inp"), field);
+    }
     const WindowDriver input = Window("frmEditKZ");
-    input.Click("CmdAcceptInput");
-    EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSandy Loam  "));
+
+    input.Type("cmbSoilType", " ");
+    prompts.ExpectMessage("The box \"Soil Type\" is empty");
+    input.Click("CmdSaveClose");
+    EXPECT_TRUE(IsShown("frmEditKZ"));
+    EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSoil of the dunes  "));
 
     input.Type("cmbSoilType", "");
     QTest::keyClicks(&input.Control("cmbSoilType"), "Sand");

@@ -36,6 +36,79 @@ TEST_F(Launchers, TypedValuesOfTheFieldReachTheStripsSummary) {
     EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText(" 36 m3  = Total Rainfall on Filter"));
 }
 
+TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
+    OpenLis("sample.lis");
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
+    EXPECT_FALSE(IsShown("frmEditikw"));
+    EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp"));
+
+    // The same for a Save of the project, and a file in the way is kept when the user says No.
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "30");
+    Window("frmEditPrj").Click("cmdSavePRJ");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 30\r\n"));
+
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtIKWFile", "inputs\\sample.iso");
+    const QByteArray soil = folder.Read("inputs/sample.iso");
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_EQ(folder.Read("inputs/sample.iso"), soil);
+    EXPECT_TRUE(IsShown("frmEditikw"));
+}
+
+TEST_F(Launchers, ARunRedrawsTheViewersOfItsOutputsAndPutsAwayTheirCharts) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdRunProj");
+    FinishConsole();
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Menu("mnuPlotHydro");
+    Window("frmEditPrj").Click("cmdViewOutputs");
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Window("frmOutText").Click("cmdViewSum");
+    Menu("mnuKZOutViewer");
+    folder.Write("output/sample.out", "an earlier source-area run");
+    prompts.ChooseFile(folder.Path("output/sample.out"));
+    Window("frmOutput").Click("cmdViewOut");
+
+    // The strip's run writes the summary again, and the console shows the new one.
+    folder.Write("output/sample.osp", "a summary that the run replaces");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText("that the run replaces"));
+    FinishConsole();
+    EXPECT_THAT(Window("frmOutText").Text("txtOut"), HasText("m3  = Total Rainfall on Filter"));
+    EXPECT_FALSE(IsLoaded("frmPlotHydro") || IsLoaded("frmPlotSed"));
+    EXPECT_EQ(Window("frmOutput").Text("txtOut"), "an earlier source-area run\n");
+
+    Window("frmEditPrj").Click("cmdViewOutputs");
+    EXPECT_EQ(Window("frmOutText").Text("txtOut"), "");
+    Window("frmEditPrj").Click("cmdRunProj");
+    FinishConsole();
+    EXPECT_EQ(Window("frmOutText").Text("txtOut"), "");
+}
+
+TEST_F(Launchers, AnEditorWhoseFileTheFieldsRunWritesIsPutAway) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditIRO");
+    Window("frmEditiro").Type("txtSwidth", "12");
+    Window("frmEditiro").Click("cmdSaveiro");
+    EXPECT_TRUE(IsShown("frmEditiro"));
+    Window("frmEditPrj").Click("cmdEditISO");
+
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZPrj").Click("cmdRunProj");
+    FinishConsole();
+    EXPECT_FALSE(IsShown("frmEditiro"));
+    EXPECT_TRUE(IsShown("frmEditiso") && IsShown("frmEditKZ"));
+    Window("frmEditPrj").Click("cmdEditIRO");
+    EXPECT_NE(Window("frmEditiro").Text("txtSwidth"), "12");
+}
+
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

@@ -42,6 +42,7 @@ TEST_F(Projects, SaveAsKeepsWaterQualityAndWithoutItWritesElevenLines) {
     Menu("mnuSaveAs");
     EXPECT_EQ(folder.Read("with.prj"), folder.Read("sample-wq.prj").replace("\r\n", "  \r\n"));
     EXPECT_EQ(bench.Main().windowTitle(), "Lorven Windows Editor - " + folder.Path("with.prj"));
+    EXPECT_EQ(Editor().Caption(), "lorv Project: with.prj");
 
     Editor().Click("chkWQ");
     prompts.ChooseFile(folder.Path("without.prj"));
@@ -148,6 +149,39 @@ TEST_F(Projects, ASourceAreaProjectIsNamedSavedAndChangedWithTheMouse) {
     prompts.ChooseFile(folder.Path("copy.lis"));
     Menu("mnuSaveKZprj");
     EXPECT_THAT(folder.Read("copy.lis"), HasText("inp=inputs\\sample.inp\r\n"));
+    EXPECT_EQ(KzEditor().Caption(), "kz Project: copy.lis");
+}
+
+TEST_F(Projects, ABoxLeftAsItWasChangesNothing) {
+    folder.Write("a.lis",
+                 "inp=inputs\\sample.inp\r\niro=inputs\\field.iro\r\n"
+                 "irn=inputs\\field.irn\r\nisd=inputs\\field.isd\r\n"
+                 "out=output\\field.out\r\nhyt=output\\field.hyt\r\n");
+    OpenPrj("sample.prj");
+    OpenLis("a.lis");
+    KzEditor().Visit("txtKZProjName");
+    KzEditor().Click("cmdPrjSave");
+    EXPECT_THAT(folder.Read("a.lis"), HasText("iro=inputs\\field.iro"));
+    EXPECT_EQ(KzEditor().Caption(), "kz Project: a.lis");
+
+    folder.Write("b.prj", folder.Read("sample.prj").replace("output\\sample.", "output\\kept."));
+    OpenPrj("b.prj");
+    Editor().Visit("txtProjName");
+    Editor().Click("cmdSavePRJ");
+    EXPECT_THAT(folder.Read("b.prj"), HasText("osp=output\\kept.osp"));
+
+    Editor().Click("cmdEditISO");
+    const WindowDriver soil = Window("frmEditiso");
+    const QString metersPerSecond = soil.Text("txtKs");
+    soil.Visit("txtKsCMpH");
+    soil.Visit("txtKs");
+    soil.Visit("txtSav");
+    EXPECT_EQ(soil.Text("txtKs"), metersPerSecond);
+
+    // A name that was typed still names the outputs.
+    KzEditor().Type("txtKZProjName", "c.lis");
+    KzEditor().Click("cmdPrjSave");
+    EXPECT_THAT(folder.Read("c.lis"), HasText("iro=inputs\\c.iro"));
 }
 
 TEST_F(Projects, OpeningAnotherSourceAreaProjectPutsAwayThePreviousInput) {

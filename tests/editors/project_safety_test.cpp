@@ -89,7 +89,7 @@ TEST_F(ProjectSafety, AnInputEditorReplacesNoFileButItsOwnUnasked) {
 
     // What a damaged file holds isn't in the form.
     const QString damaged = folder.Write("inputs/sample.iso", "1 2 3");
-    prompts.ExpectMessage("Can't open file");
+    prompts.ExpectMessage(damaged + "\nLine: 1");
     Strip().Click("cmdEditISO");
     ExpectDeclined(damaged, [&] { Window("frmEditiso").Click("cmdSaveExitiso"); });
 
@@ -106,7 +106,7 @@ TEST_F(ProjectSafety, NoRunStartsUntilAnUnreadInputHasAFile) {
     WriteB("sample-wq.prj");
     const QByteArray project = folder.Read("b.prj").simplified();
     const QString damaged = folder.Write("inputs/b.ikw", "title\r\n 5\r\n");
-    prompts.ExpectMessage("OpenFileIkw: Can't open file: " + damaged);
+    prompts.ExpectMessage(damaged + "\nLine: 3");
     OpenPrj("b.prj");
     EXPECT_EQ(Strip().Text("txtOverLandFile"), "inputs\\Untitled.ikw");
 

@@ -104,12 +104,35 @@ TEST_F(SensitivityRuns, APlanThatCannotBeRunIsRefusedBeforeAnythingIsWritten) {
     Vary(kStemSpacing, 1, 30, 0);
     EXPECT_THAT(grid(), HasText("increment of SS is 0"));
 
+    Vary(kStemSpacing, 1, 30, 1);
     batch.ChooseResultFile = [&](QString& name, const QString&) {
         return name.startsWith("kz") && !name.prepend(folder.Path("output/")).isEmpty();
     };
     EXPECT_EQ(oneAtATime(),
               "Cancelling the Sensitivity Simulations, the filename was: igrSSsens.sen");
     EXPECT_TRUE(QDir(folder.Path("output")).isEmpty());
+}
+
+TEST_F(SensitivityRuns, SaysSoBeforeAskingForAFileWhenNothingWouldRun) {
+    int asked = 0;
+    batch.ChooseResultFile = [&](QString& name, const QString&) {
+        ++asked;
+        name = folder.Path("output/" + name);
+        return true;
+    };
+    const auto oneAtATime = [&] { return ErrorOf([&] { RunSensitivityLorvenOnly(batch, plan); }); };
+    EXPECT_THAT(oneAtATime(), HasText("No parameter is ticked, so nothing was run"));
+    Vary(kCurveNumber, 60, 90, 10);  // Not run on the filter strip alone.
+    Vary(kSatConductivity, 1, 2, 0);
+    Vary(kStemSpacing, 1, 3, 0);
+    EXPECT_THAT(oneAtATime(), HasText("Every ticked parameter has an increment of 0, so nothing"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(QDir(folder.Path("output")).isEmpty());
+
+    Vary(kStemSpacing, 1, 3, 1);
+    RunSensitivityLorvenOnly(batch, plan);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(folder.Has("output/isoKSsens.sen"));
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ TEST_F(Console, EveryFailureIsToldAndTheNextLineStillRuns) {
            RunLine(folder.WriteScript("crashes", "kill -KILL $$"), "a"),
            RunLine(folder.WriteScript("works", R"(printf 'one\r\ntwo\r\n')"), "a"), kPauseLine});
     const QString text = FinishConsole();
+    EXPECT_THAT(text, HasText("*** The program missing is missing. It belongs in the folder " +
+                              folder.Path() + ".\n"));
     for (const char* part :
-         {"missing can't be started: there is no such file", "text can't be started",
-          "bad input\n*** ", "fails ended with exit code 3", "crashes crashed",
-          "works\" a\none\ntwo\n\nPress any key"}) {
+         {"text can't be started", "bad input\n*** ", "fails ended with exit code 3",
+          "crashes crashed", "works\" a\none\ntwo\n\nPress any key"}) {
         EXPECT_THAT(text, HasText(part));
     }
 }

@@ -14,14 +14,18 @@ public:
 
     explicit Probe(Desktop& desktop) : ChildWindow(desktop, "Probe", {50, 50}) {
         QLineEdit* box = MakeTextBox("txtFirst");
+        QLineEdit* second = MakeTextBox("txtSecond");
         QPushButton* button = MakeButton("cmdGo", "Go", [this] { Go(); });
         SetContents(Column({box, MakeWrappedLabel(QString("word ").repeated(40), "lblLong"),
-                            Row({MakeTextBox("txtSecond"), button})}));
+                            Row({second, button})}));
         OnLostFocus(box, [this] { ++TimesLeft; });
+        OnLostFocus(
+            second, [this] { ++TimesSecondLeft; }, FocusTracker::LeftUnchanged::Counts);
     }
 
     std::function<void()> Go;
     int TimesLeft = 0;
+    int TimesSecondLeft = 0;
 };
 
 class ChildWindows : public WindowTest {
@@ -87,10 +91,29 @@ TEST_F(ChildWindows, OnlyTheUsersMoveToAnotherControlLeavesABox) {
     window.Control("txtFirst").setFocus(Qt::TabFocusReason);
     window.Type("txtSecond", "");
     EXPECT_EQ(probe->TimesLeft, 1);
-    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_5, Qt::Key_Tab}) {
         QTest::keyClick(QApplication::focusWidget(), key);
     }
     EXPECT_TRUE(WaitUntil([this] { return probe->TimesLeft == 2; }));
+}
+
+TEST_F(ChildWindows, ABoxLeftAsItWasCountsOnlyWhenItAsksToBeTold) {
+    const WindowDriver window = Window("frmProbe");
+    probe->Go = [] {};
+    window.Type("txtFirst", "1");
+    window.Click("cmdGo");
+    ASSERT_EQ(probe->TimesLeft, 1);
+
+    // Entered with the mouse and with Tab, and left as it was: then typed into and put back.
+    window.Control("txtFirst").setFocus(Qt::MouseFocusReason);
+    window.Click("cmdGo");
+    window.Type("txtSecond", "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    window.Type("txtFirst", "1");
+    window.Click("cmdGo");
+    EXPECT_EQ(probe->TimesLeft, 1);
+    EXPECT_EQ(probe->TimesSecondLeft, 2);
 }
 
 TEST_F(ChildWindows, GrowToTheirTextAndTabInReadingOrder) {

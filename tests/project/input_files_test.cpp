@@ -91,7 +91,7 @@ const Format kFormats[] = {
      "   2  2E-3       nbcroff, bcropeak(m3/s)\r\n"
      "   0  0\r\n"
      "   90.5  .002\r\n"},
-    {"inp", [](const QString& p, ProjectModel& m) { ReadInpFile(p, m.Source); },
+    {"inp", [](const QString& p, ProjectModel& m) { EXPECT_FALSE(ReadInpFile(p, m.Source)); },
      [](const QString& p, ProjectModel& m) { WriteInpFile(p, m.Source); },
      " 25.4  85  .5  3  6  100  .02       'P,CN,A,storm type,D,L,Y\r\n"
      "                                           'Note: Storm type I,IA,II,III (j=1,4)\r\n"
@@ -146,8 +146,8 @@ TEST_F(InputFiles, MadeByHandOrElsewhereReadAsTheyWereMeant) {
                 model.Soil);
     EXPECT_EQ(model.Soil, (SoilParams{0.24, 0.05, 100, 4, 5, 6}));
 
-    EXPECT_FALSE(ReadIroFile(File("4 34\n\n2 .5\nTime Flow\n0 0\n\n10-year storm\n60 5D-1\n"),
-                             model.Runoff));
+    EXPECT_FALSE(
+        ReadIroFile(File("4 34\n2 .5\nTime Flow\n0 0\n\n10-year storm\n60 5D-1\n"), model.Runoff));
     EXPECT_EQ(model.Runoff.Points, (Series{{0, 0}, {60, 0.5}}));
     EXPECT_TRUE(ReadIrnFile(File("2 .5\n60 .5\nTime, rate\n\x1A"
                                  "1 1\n"),
@@ -169,6 +169,103 @@ TEST_F(InputFiles, AMissingValueIsReportedWithItsLineAndKeepsWhatCameBefore) {
     EXPECT_THAT(ErrorOf([&] { ReadIsoFile(File("5 4 3 2 abc\n9"), model.Soil); }),
                 HasText(folder.Path("file")));
     EXPECT_EQ(model.Soil, (SoilParams{5, 4, 3, 2, 0, 1}));
+
+    // The values of a blank line are never taken from the one below it.
+    const struct {
+        std::function<void(const QString&)> Read;
+        QByteArray Bytes;
+        const char* Line;
+    } blanks[] = {
+        {[&](const QString& p) { ReadIkwFile(p, model.OverlandFlow); }, "t\n\n4\n", "Line: 2"},
+        {[&](const QString& p) { ReadIsoFile(p, model.Soil); }, "\n1 2 3 4 5 6\n", "Line: 1"},
+        {[&](const QString& p) { ReadIgrFile(p, model.Vegetation); }, " \t \n1 2 3 4 5\n",
+         "Line: 1"},
+        {[&](const QString& p) { ReadIsdFile(p, model.Sediment); }, "1 2 3 4\n\n5 6\n", "Line: 2"},
+        {[&](const QString& p) { ReadIwqFile(p, model.WaterQuality); }, "1\n\n0 2\n30\n",
+         "Line: 2"},
+    };
+    for (const auto& blank : blanks) {
+        const QString message = ErrorOf([&] { blank.Read(File(blank.Bytes)); });
+        EXPECT_THAT(message, HasText("The line is blank"));
+        EXPECT_THAT(message, HasText(blank.Line));
+    }
+}
+
+TEST_F(InputFiles, ALenientReaderTakesAHeaderLineWhereItStandsAndTellsWhatItLacks) {
+    const struct {
+        const char* Kind;
+        QByteArray Bytes;
+        void (*Change)(ProjectModel&);  ///< What the file changes in kValues.
+        const char* Warning;
+    } cases[] = {
+        {"iro", "\n 2 .5\n0 0\n\n90.5 .002\n", [](ProjectModel& m) { m.Runoff.RunoffPeak = ".5"; },
+         "Line 1 is blank, where SWIDTH and SLENGTH belong."},
+        {"iro", "4 34\n\n2 .5\n0 0\n60 .5\n",
+         [](ProjectModel& m) {
+             m.Runoff = {"4", "34", m.Runoff.RunoffPeak, {}};
+         },
+         "Line 2 is blank, where NBCROFF and BCROPEAK belong. No point was read, as line 2 "},
+        {"irn", "\n2 .5\n0 0\n60 .5\n", [](ProjectModel& m) { m.Rainfall.Points.clear(); },
+         "Line 1 is blank, where NRAIN and RPEAK belong."},
+        {"irn", "2\n0 .0001\n600 1.2E-05", [](ProjectModel&) {}, "Line 1 holds no RPEAK."},
+        {"inp", "\n\nClay Soil Type\n.04 .3 1\n1\n2\n",
+         [](ProjectModel& m) {
+             m.Source.SoilType = "Clay";
+             m.Source.Erodibility = 0.04;
+             m.Source.ParticleDiameter = -1;
+             m.Source.ErosionMethod = RainfallFactorMethod::Williams;
+             m.Source.OrganicMatterPct = 2;
+         },
+         "Line 1 is blank, where P, CN, A, storm type, D, L and Y belong."},
+        {"inp", "30 80 .5 3 6 100 .02\n\n\n\n\n3\n",
+         [](ProjectModel& m) {
+             m.Source.RainDepth = 30;
+             m.Source.CurveNumber = 80;
+             m.Source.ParticleDiameter = -1;
+             m.Source.OrganicMatterPct = 3;
+         },
+         "Line 3 is blank, where the soil type belongs. Line 4 is blank, where K, C and P belong. "
+         "Line 5 is blank, where IREOTY belongs."},
+    };
+    for (const auto& each : cases) {
+        model = kValues;
+        const QString path = File(each.Bytes);
+        const QString kind = each.Kind;
+        const std::optional<QString> warning = kind == "iro"   ? ReadIroFile(path, model.Runoff)
+                                               : kind == "irn" ? ReadIrnFile(path, model.Rainfall)
+                                                               : ReadInpFile(path, model.Source);
+        ProjectModel expected = kValues;
+        each.Change(expected);
+        EXPECT_TRUE(model == expected) << each.Bytes.toStdString();
+        EXPECT_THAT(warning.value_or(""),
+                    HasText("The file " + path + " couldn't be read whole. " + each.Warning));
+    }
+}
+
+TEST_F(InputFiles, TheSoilTypeEndsAtItsLegendWhateverWordsItHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Organic Soil                     'Soil Type", "Organic Soil"},
+        {"Soil with gravel 'Soil Type", "Soil with gravel"},
+        {"Sandy loam Soil Type", "Sandy loam"},
+        {"Peat'Soil Type (class)", "Peat"},
+        {"Silt", nullptr},
+        {"  'Soil Type", nullptr},
+    };
+    for (const auto& [line, name] : cases) {
+        model = kValues;
+        const QByteArray written = std::ranges::find(kFormats, "inp", &Format::Name)->Bytes;
+        const QString path =
+            File(QByteArray(written).replace("Clay loam                     'Soil Type", line));
+        const std::optional<QString> warning = ReadInpFile(path, model.Source);
+        EXPECT_EQ(model.Source.SoilType, name ? name : kValues.Source.SoilType) << line;
+        EXPECT_EQ(warning.has_value(), name == nullptr) << line;
+        if (name) {
+            WriteInpFile(path, model.Source);
+            SourceAreaParams again = kValues.Source;
+            EXPECT_FALSE(ReadInpFile(path, again));
+            EXPECT_EQ(again.SoilType, name);
+        }
+    }
 }
 
 TEST_F(InputFiles, TheSegmentsAreExtendedToTheStripsEndButNeverCut) {
@@ -225,7 +322,7 @@ TEST_F(InputFiles, ASeriesHoldsOnlyTheRowsReallyReadAndSaysWhatIsAmiss) {
         {"3 0\n5 1\n", 1, "3 points, but 2"},
         {"2 0\n5\n6 1\n", 1, "2 points, but 1"},
         {"250 0\n" + QByteArray("5 1\n").repeated(250), 200, "after the first 200"},
-        {"Storm of May\n1 .5\n5 1\n", 0, "how many"},
+        {"Storm of May\n1 .5\n5 1\n", 0, "as line 1 gives no number of points"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT(ReadIrnFile(File(each.Bytes), model.Rainfall).value_or(""),
@@ -238,15 +335,16 @@ TEST_F(InputFiles, AShortSourceAreaFileKeepsOldValuesApartFromTheOptionalOnes) {
     SourceAreaParams expected = kValues.Source;
     expected.ParticleDiameter = expected.OrganicMatterPct = -1;
     expected.ErosionMethod = RainfallFactorMethod::Williams;
-    ReadInpFile(File({}), model.Source);
+    EXPECT_THAT(ReadInpFile(File({}), model.Source).value_or(""), HasText("Line 4 is blank"));
     EXPECT_EQ(model.Source, expected);
 
     model = kValues;
     expected.RainDepth = 30;
     expected.SoilType = "Sandy loam";
     expected.Erodibility = 0.04;
-    expected.ErosionMethod = kValues.Source.ErosionMethod;
-    ReadInpFile(File("30\n\nSandy loam Soil Type\n.04 .3 1 0\n\n"), model.Source);
+    const QString lacking = File("30\n\nSandy loam Soil Type\n.04 .3 1 0\n");
+    EXPECT_THAT(ReadInpFile(lacking, model.Source).value_or(""),
+                HasText("Line 1 holds no CN, A, storm type, D, L and Y."));
     EXPECT_EQ(model.Source, expected);
 }
 

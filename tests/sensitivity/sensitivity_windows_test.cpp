@@ -70,6 +70,23 @@ TEST_F(SensitivityWindows, RangesForBothModelsLeadToTheFourChartsAndTheReport) {
     EXPECT_EQ(Window("frmGenViewer").Text("txtOtpt"), "");
 }
 
+TEST_F(SensitivityWindows, ASecondBatchIntoTheFilePutsAwayWhatShowedTheFirst) {
+    SetUpBothModels("mnuSensParam");
+    Vary(kSourceArea, "CN", {"70", "90", "10"});
+    DoSimulations(kStrip, {"output/cn.sen"});
+    Analyse(folder.Path("output/cn.sen"));
+    Window(kAnalysis).Click("Option2(0)");
+    Plot("cmdPlot");
+    prompts.ChooseFile(folder.Path("output/SenResult.out"));
+    prompts.ExpectMessage("Done writing output to");
+    Window(kAnalysis).Click("cmdOutputSenResults");
+
+    DoSimulations(kStrip, {"output/another.sen"});
+    EXPECT_TRUE(IsShown(kAnalysis) && IsShown(kChart) && IsShown("frmGenViewer"));
+    DoSimulations(kStrip, {"output/cn.sen"});
+    EXPECT_FALSE(IsLoaded(kAnalysis) || IsLoaded(kChart) || IsLoaded("frmGenViewer"));
+}
+
 TEST_F(SensitivityWindows, TheFullGridTakesTheRowsOfBothWindows) {
     SetUpBothModels("mnuSensParam");
     Vary(kSourceArea, "CN", {"70", "90", "10"});

@@ -186,7 +186,8 @@ TEST_F(Shell, EndsWithoutACrashWhileSeveralWindowsAreMaximized) {
 }
 
 TEST_F(Shell, GlobalAnalysesStartTheirProgramOrNameIt) {
-    prompts.ExpectMessage(folder.Path("Quorvane.exe"));
+    prompts.ExpectMessage("The program Quorvane.exe is missing. It belongs in the folder " +
+                          folder.Path() + ".");
     Menu("mnuGlobalSen");
     folder.WriteScript("Quorvane.exe", "touch started");
     Menu("mnuGlobalUnc");

@@ -31,7 +31,7 @@ protected:
         folder.AddSample();
         const QString input = folder.Path("inputs/sample.");
         ProjectModel model;
-        fileio::ReadInpFile(input + "inp", model.Source);
+        EXPECT_FALSE(fileio::ReadInpFile(input + "inp", model.Source));
         fileio::ReadIkwFile(input + "ikw", model.OverlandFlow);
         fileio::ReadIsoFile(input + "iso", model.Soil);
         fileio::ReadIgrFile(input + "igr", model.Vegetation);

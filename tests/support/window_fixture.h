@@ -27,6 +27,8 @@ public:
     void Click(const QString& name) const;
     /// Moves to a box and replaces its text in one edit. The focus stays in the box.
     void Type(const QString& name, const QString& text) const;
+    /// Moves to a control and types nothing. The focus stays there.
+    void Visit(const QString& name) const { Enter(name); }
     /// Picks the entry of a list.
     void Choose(const QString& name, const QString& entry) const;
 

@@ -21,7 +21,11 @@ void RequireInProjectDir(const Workbench& bench, const OpenProject& project) {
 
 void ReadKzInputs(const Workbench& bench, const KzProject& project, ProjectModel& model) {
     RequireInProjectDir(bench, project);
-    fileio::OpenFileKZ(bench.ProjectPath(project.Files().Inp), model.Source);
+    if (const std::optional<QString> warning =
+            fileio::OpenFileKZ(bench.ProjectPath(project.Files().Inp), model.Source)) {
+        throw Error(*warning +
+                    "\nThe analysis needs the whole file: open it in its editor and save it.");
+    }
 }
 
 void ReadLorvenInputs(const Workbench& bench, const StripProject& project, ProjectModel& model) {

@@ -19,7 +19,7 @@ std::optional<QString> PickResultFile(const Workbench& bench, const QString& fil
 }
 
 QString WriteReport(Workbench& bench, const QString& proposedName, const QStringList& fileLines,
-                    const QStringList& viewerLines) {
+                    const QStringList& viewerLines, const FileStamps& madeFrom) {
     bench.Load<GeneralViewer>().SetReport({}, {});
     const std::optional<QString> path =
         fileio::FileSave(bench.Prompt(), bench.ProjectPath("output"), proposedName, "out");
@@ -27,7 +27,9 @@ QString WriteReport(Workbench& bench, const QString& proposedName, const QString
         throw Error("Bad filename -> " + path.value_or(proposedName));
     }
     WriteLines(*path, fileLines);
-    bench.Show<GeneralViewer>().SetReport(*path, viewerLines);
+    FileStamps shown = StampFiles({*path});
+    shown.insert(shown.end(), madeFrom.begin(), madeFrom.end());
+    bench.Show<GeneralViewer>().SetReport(*path, viewerLines, std::move(shown));
     return *path;
 }
 

@@ -11,8 +11,9 @@ std::optional<QString> PickResultFile(const Workbench& bench, const QString& fil
                                       const QString& noNameMessage);
 
 /// Asks where a report is to go, writes `fileLines` there and shows `viewerLines` in the general
-/// viewer. Returns the path. Throws, leaving the viewer empty, when no file is chosen or written.
+/// viewer, which is put away once the report or the results that it was `madeFrom` change.
+/// Returns the path. Throws, leaving the viewer empty, when no file is chosen or written.
 QString WriteReport(Workbench& bench, const QString& proposedName, const QStringList& fileLines,
-                    const QStringList& viewerLines);
+                    const QStringList& viewerLines, const FileStamps& madeFrom);
 
 }  // namespace lorven

@@ -36,6 +36,9 @@ void ResultsWindow::Read(const QString& path) {
     EnableResultsButtons(false);
     Show();
 
+    // A batch that writes the file again puts the window away, and with it what it has drawn.
+    resultsFile_ = StampFiles({path});
+    FollowFiles(resultsFile_);
     ResultReader reader(path);
     QStringList warnings;
     try {

@@ -20,6 +20,9 @@ protected:
     virtual QStringList TakeResults(ResultReader& reader) = 0;
 
     Workbench& Bench() const { return bench_; }
+    /// Of the file that the results were read from, as it was then. The charts and reports made
+    /// from the results follow it too.
+    const FileStamps& ResultsFile() const { return resultsFile_; }
 
     static QLabel* MakeTitle(const QString& text, const QString& name = {});
     /// A button that works only after a successful read.
@@ -37,6 +40,7 @@ private:
     void EnableResultsButtons(bool enabled);
 
     Workbench& bench_;
+    FileStamps resultsFile_;
     QLabel* path_;
     QList<QRadioButton*> outputs_;
     QList<QPushButton*> resultsButtons_;

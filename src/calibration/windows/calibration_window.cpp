@@ -161,7 +161,8 @@ bool CalibrationWindow::PassesCoarseDpCheck(const CalibrationPlan& plan) const {
 void CalibrationWindow::RunInverseBatch(const InverseFolder& folder) {
     const QString commandFile = folder.WriteCommandFile();
     bench_.Hide<AdvancedSettingsWindow>();
-    ConsoleWindow::Start(&bench_.Main(), commandFile, folder.Path());
+    ConsoleWindow::Start(&bench_.Main(), commandFile, folder.Path(),
+                         [&desktop = Desk()] { desktop.LookAtShownFiles(); });
 }
 
 void CalibrationWindow::ShowResults() {

@@ -23,7 +23,7 @@ CalibrationResultsWindow::CalibrationResultsWindow(Desktop& desktop, std::functi
         Unload();
     });
     auto* grid = new QGridLayout;
-    AddRow(grid, {path_});
+    AddWideRow(grid, path_);
     AddRow(grid, {text_, picture_});
     AddRow(
         grid,
@@ -43,7 +43,9 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
     text_->clear();
     picture_->Clear();
     folder_ = folder;
-    path_->setText(folder.FittedParamFile(fittedParamName));
+    SetWholeBoxText(path_, folder.FittedParamFile(fittedParamName));
+    textFile_ = StampFiles({path_->text()});
+    FollowFiles(textFile_, [this] { hide(); });
     folder.RefuseOldResult(path_->text());
 
     QString text;
@@ -58,6 +60,10 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
 
 void CalibrationResultsWindow::ShowPicture(const QString& path) {
     picture_->Clear();
+    // Once the calibrator has written either file again, the window no longer shows what it holds.
+    FileStamps shown = textFile_;
+    shown.emplace_back(path);
+    FollowFiles(std::move(shown), [this] { hide(); });
     folder_.RefuseOldResult(path);
     picture_->Load(path);
 }

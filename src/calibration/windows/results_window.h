@@ -26,6 +26,7 @@ private:
 
     std::function<void()> onUnload_;
     InverseFolder folder_{QString()};
+    FileStamps textFile_;
     QLineEdit* path_ = MakeTextBox("txtCFGFile");
     QPlainTextEdit* text_ = MakeReportBox("txtout");
     MetafileView* picture_ = Named("Image1", new MetafileView);

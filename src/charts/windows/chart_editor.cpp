@@ -86,9 +86,9 @@ public:
     void Open(ChartControl& chart, QSize size) {
         chart_ = &chart;
         savedPlotSettings_ = chart.Data();
-        SetBoxText(title_, chart.Data().Title);
-        SetBoxText(xTitle_, chart.Data().XAxis.Title);
-        SetBoxText(yTitle_, chart.Data().YAxis.Title);
+        SetWholeBoxText(title_, chart.Data().Title);
+        SetWholeBoxText(xTitle_, chart.Data().XAxis.Title);
+        SetWholeBoxText(yTitle_, chart.Data().YAxis.Title);
         if (xScale_) {
             xScale_->Fill(chart.Data().XAxis.Scale);
         }

@@ -43,8 +43,9 @@ LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size,
 }
 
 void LabelledChartWindow::Open(Desktop& desktop, const QString& name, QSize size,
-                               const LabelledChart& plot) {
+                               const LabelledChart& plot, const FileStamps& madeFrom) {
     auto& window = desktop.LoadHiddenAs<LabelledChartWindow>(name, desktop, size, plot.Labels);
+    window.FollowFiles(madeFrom);
     window.setWindowTitle(plot.Caption);
     window.Chart().SetData(plot.Chart);
     for (const ChartLabel& label : plot.Labels) {

@@ -26,8 +26,10 @@ private:
 class LabelledChartWindow : public ChartWindow {
 public:
     /// Shows the plot in the window of that name, which is loaded at `size` if need be. All plots
-    /// of one window have the same labels.
-    static void Open(Desktop& desktop, const QString& name, QSize size, const LabelledChart& plot);
+    /// of one window have the same labels. The window is put away once one of the files that the
+    /// plot was `madeFrom` changes.
+    static void Open(Desktop& desktop, const QString& name, QSize size, const LabelledChart& plot,
+                     const FileStamps& madeFrom);
 
     LabelledChartWindow(Desktop& desktop, QSize size, const std::vector<ChartLabel>& labels);
 

@@ -61,6 +61,7 @@ void SayNoData(Desktop& desktop, const QString& advice) {
 struct SeriesFile {
     QString DisplayName;
     Series Points;
+    FileStamps Stamps;
 };
 
 /// Asks for a series file and reads it. Gives nothing when there is nothing to draw.
@@ -72,6 +73,7 @@ std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& reques
     if (!path || !FileExists(*path)) {
         return std::nullopt;
     }
+    FileStamps stamps = StampFiles({*path});
     Table table;
     std::optional<QString> warning;
     try {
@@ -86,7 +88,7 @@ std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& reques
     if (warning) {
         desktop.Prompt().Message(*warning, MessageIcon::Warning);
     }
-    return SeriesFile{SeriesDisplayName(*path), std::move(table.Points)};
+    return SeriesFile{SeriesDisplayName(*path), std::move(table.Points), std::move(stamps)};
 }
 
 }  // namespace
@@ -143,6 +145,7 @@ void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir)
     window.Draw(HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
     window.move(TwipsPoint(5, 5));
     window.setWindowTitle("Rainfall Hyetograph: " + file->DisplayName);
+    window.FollowFiles(file->Stamps);
 }
 
 void PlotRunoff(Desktop& desktop, const QString& owner, const QString& projectDir) {
@@ -156,6 +159,7 @@ void PlotRunoff(Desktop& desktop, const QString& owner, const QString& projectDi
     PlotWindow& window = ShowPlotWindow(desktop, owner, PlotKind::Hydrograph);
     window.Draw(HydrographChart(file->Points, "Runoff (m3/s *10^6) "));
     window.setWindowTitle("Runoff Hydrograph: " + file->DisplayName);
+    window.FollowFiles(file->Stamps);
 }
 
 void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& projectDir) {
@@ -165,11 +169,14 @@ void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& pr
     if (!path) {
         return;
     }
+    // A run that writes the summary again puts both charts away.
+    const FileStamps stamps = StampFiles({*path});
     const SummaryBalance balance = ReadSummaryBalance(*path);
     const auto draw = [&](PlotKind kind, QSize size, const ChartData& chart) {
         PlotWindow& window = ShowAtSize(desktop, owner, kind, size);
         window.Draw(chart);
         window.setWindowTitle("Summary File: " + BareFileName(*path));
+        window.FollowFiles(stamps);
     };
     draw(PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance));
     draw(PlotKind::SedimentBalance, kBalanceSize, SedimentBalanceChart(balance));

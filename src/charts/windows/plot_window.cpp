@@ -47,6 +47,7 @@ void PlotWindow::Draw(ChartData chart) {
         chart.YAxis.Scale = shown.YAxis.Scale;
     }
     Chart().SetData(chart);
+    FollowFiles({});
 }
 
 void PlotWindow::SetSideControls(QLayout* controls) {

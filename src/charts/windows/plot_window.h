@@ -22,7 +22,7 @@ public:
     PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString owner);
 
     /// Replaces the chart. Where the new one has no title or an automatic Y scale, what the user
-    /// has set through "Edit Plot" stays.
+    /// has set through "Edit Plot" stays. The window follows no file until it is told to again.
     void Draw(ChartData chart);
 
 protected:

@@ -60,7 +60,8 @@ bool LoadDesignLorvenProject(Workbench& bench) {
 
 }  // namespace
 
-DesignAnalysis::DesignAnalysis(Workbench& bench) : bench_(bench) {
+DesignAnalysis::DesignAnalysis(Workbench& bench)
+    : bench_(bench), resultsFile_(bench.Desk(), nullptr, [this] { TakeResults({}); }) {
     bench.OnMenu("mnuSetVFSDesign", [this] {
         UnloadAnalysisForms(bench_);
         SetupDesignProjects();
@@ -87,10 +88,8 @@ void DesignAnalysis::SetupDesignProjects() {
 void DesignAnalysis::Run(const DesignSetup& setup) {
     std::optional<QString> resultsPath;
     RunBatch(bench_, [&](const Batch& batch) {
-        // Once the results file is replaced, the curves of the one before are no results.
         QObject::connect(&batch.Control, &BatchRunControl::RunsStarted, &batch.Control, [&] {
             resultsPath = DesignRoutines::DesignResultsPath(batch.Base, setup);
-            TakeResults({});
         });
         graphRequest_.DesignCsvPath = setup.DesignCsvPath;
         DesignRoutines::RunDesignSimulations(batch, setup);
@@ -100,13 +99,15 @@ void DesignAnalysis::Run(const DesignSetup& setup) {
         }
     });
     if (resultsPath) {
-        TakeResults(DesignRoutines::ReadDesignResults(*resultsPath));
+        FileStamps stamps = StampFiles({*resultsPath});
+        TakeResults(DesignRoutines::ReadDesignResults(*resultsPath), std::move(stamps));
         WarnOfMissingRuns();
     }
 }
 
-void DesignAnalysis::TakeResults(DesignPlotData results) {
+void DesignAnalysis::TakeResults(DesignPlotData results, FileStamps from) {
     results_ = std::move(results);
+    resultsFile_.Follow(std::move(from));
     if (auto* charts = bench_.Desk().Find<DesignChartWindow>()) {
         charts->TakeNewResults();
     }
@@ -125,7 +126,8 @@ void DesignAnalysis::ViewDesignResults() {
     if (!path) {
         return;
     }
-    TakeResults(DesignRoutines::ReadDesignResults(*path));
+    FileStamps stamps = StampFiles({*path});
+    TakeResults(DesignRoutines::ReadDesignResults(*path), std::move(stamps));
     memory.SetPath(*path);
     ShowDesignResults(*path);
     WarnOfMissingRuns();
@@ -138,7 +140,7 @@ std::optional<QString> DesignAnalysis::PickDesignResultsCsv() const {
 
 void DesignAnalysis::ShowDesignResults(const QString& path) {
     auto& viewer = bench_.Show<GeneralViewer>();
-    viewer.SetReport(path, {});
+    viewer.SetReport(path, {}, StampFiles({path}));
     viewer.OfferGraphs();
     Misc1::ViewGeneralOutputFile(bench_, path, "txt");
     if (ExceedsSizeLimit(path)) {

@@ -2,6 +2,7 @@
 
 #include "charts/excel_graph.h"
 #include "design/design_results.h"
+#include "platform/ui/shown_files.h"
 #include "workbench/windows/workbench.h"
 
 namespace lorven {
@@ -17,8 +18,9 @@ private:
     void SetupDesignProjects();
     void Run(const DesignSetup& setup);
 
-    /// The charts show these results from now on.
-    void TakeResults(DesignPlotData results);
+    /// The charts show these results from now on, until the file that they were read `from`
+    /// changes.
+    void TakeResults(DesignPlotData results, FileStamps from = {});
     void WarnOfMissingRuns() const;
 
     void ViewDesignResults();
@@ -27,6 +29,7 @@ private:
 
     Workbench& bench_;
     DesignPlotData results_;
+    ShownFiles resultsFile_;
     /// Names the results file of the last run.
     DesignGraphRequest graphRequest_;
 };

@@ -18,7 +18,15 @@ InputRead ReadProjectInput(Workbench& bench, StripProject::Slot slot, const Read
         if (FileSize(path).value_or(0) == 0) {
             throw Error(QString(messages.Missing).arg(path));
         }
-        FailWith(QString(messages.Unreadable).arg(path), [&] { read(path); });
+        try {
+            read(path);
+        } catch (const Error& error) {
+            // The file was read but is damaged: its line tells the user more than "can't open".
+            if (error.Line() > 0) {
+                throw;
+            }
+            throw Error(QString(messages.Unreadable).arg(path));
+        }
     });
     if (!wasRead) {
         project.MarkUnread(slot);
@@ -49,6 +57,7 @@ void InputEditor::SetForm(QLayout* form) {
 }
 
 bool InputEditor::Save() {
+    CheckForm();
     const QString name = fileName_->text();
     const QString path = FullPath(Project().WorkingDir(), name);
     if (!Prompt().MayReplace(path, own_)) {
@@ -56,6 +65,7 @@ bool InputEditor::Save() {
     }
     Write(path);
     own_.NoteWritten(path);
+    FollowOwnFile(StampFiles({path}));
     if (Project().IsOpen()) {
         // A relative name that leads out of the working directory travels; its full path doesn't.
         PutFileIntoProject(
@@ -83,9 +93,18 @@ void InputEditor::SetFileName(const QString& name) {
 
 void InputEditor::OpenProjectFile(const std::function<InputRead()>& read) {
     NameProjectFile();
+    FileStamps shown = StampFiles({Project().ShownPath(Slot())});
     if (read() == InputRead::Done) {
         own_.NoteRead(Project().ShownPath(Slot()));
+        FollowOwnFile(std::move(shown));
+    } else {
+        FollowFiles({});
     }
+}
+
+void InputEditor::FollowOwnFile(FileStamps file) {
+    // A model or another window has written the file: what the form holds is no longer in it.
+    FollowFiles(std::move(file), [this] { Close(); });
 }
 
 void InputEditor::OpenProjectFile(const ReadMessages& messages,

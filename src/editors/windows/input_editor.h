@@ -47,6 +47,9 @@ protected:
 
     void SetForm(QLayout* form);
 
+    /// Throws, naming the box, when the form holds what its file can't take. Nothing is written
+    /// then.
+    virtual void CheckForm() const {}
     /// Copies the form into the project model and writes that to `path`; throws when it can't.
     virtual void Write(const QString& path) = 0;
     /// Makes the file that was just saved the project's.
@@ -65,6 +68,8 @@ protected:
                          const std::function<void(const QString& path)>& read);
     /// The form holds only a part of the file that was read, so saving over it needs a question.
     void DisownFile() { own_ = {}; }
+    /// Puts the editor away once its file has been written by someone else.
+    void FollowOwnFile(FileStamps file);
 
     Workbench& Bench() const { return bench_; }
     ProjectModel& Model() const { return bench_.Model; }

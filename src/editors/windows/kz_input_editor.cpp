@@ -16,8 +16,9 @@ constexpr int kDigitsOfFieldValue = 11;
 
 }  // namespace
 
-void fileio::OpenFileKZ(const QString& path, SourceAreaParams& source) {
-    FailWith("OpenFileKZ: Can't open file: " + path, [&] { ReadInpFile(path, source); });
+std::optional<QString> fileio::OpenFileKZ(const QString& path, SourceAreaParams& source) {
+    return FailWith("OpenFileKZ: Can't open file: " + path,
+                    [&] { return ReadInpFile(path, source); });
 }
 
 KzInputEditor::KzInputEditor(Workbench& bench)
@@ -119,17 +120,32 @@ void KzInputEditor::CheckErodibility() {
 
 void KzInputEditor::OpenKzInputAndShow(const QString& name) {
     const QString path = bench_.ProjectPath(name);
-    if (Desk().Attempt([&] { fileio::OpenFileKZ(path, bench_.Model.Source); })) {
+    FileStamps shown = StampFiles({path});
+    std::optional<QString> warning;
+    const bool read =
+        Desk().Attempt([&] { warning = fileio::OpenFileKZ(path, bench_.Model.Source); });
+    // A form that holds more than the file may be saved over it only after a question.
+    if (read && !warning) {
         own_.NoteRead(path);
-        ShowInput(name);
     } else {
-        ShowUnread(name);
+        own_ = {};
+    }
+    ShowInput(name);
+    FollowOwnFile(read ? std::move(shown) : FileStamps());
+    if (warning) {
+        Prompt().Message(*warning, MessageIcon::Warning);
     }
 }
 
 void KzInputEditor::ShowUnread(const QString& name) {
     own_ = {};
     ShowInput(name);
+    FollowFiles({});
+}
+
+void KzInputEditor::FollowOwnFile(FileStamps file) {
+    // Another window has written the file: what the form holds is no longer in it.
+    FollowFiles(std::move(file), [this] { hide(); });
 }
 
 void KzInputEditor::ShowInput(const QString& name) {
@@ -159,6 +175,7 @@ bool KzInputEditor::SaveKzInput() {
     const QString path = bench_.ProjectPath(fileName_->text());
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
+    FollowOwnFile(StampFiles({path}));
     if (bench_.Kz.IsOpen()) {
         bench_.Kz.SetFile(&KzProjectFileList::Inp, fileName_->text());
     }
@@ -193,6 +210,10 @@ void KzInputEditor::ReadKzInpForm(SourceAreaParams& source) const {
     form_.Read(source);
     if (stormType_->currentIndex() >= 0) {
         source.StormType = stormType_->currentIndex() + 1;
+    }
+    // The file would hold the legend alone, which reads as no soil type.
+    if (soilType_->currentText().trimmed().isEmpty()) {
+        throw Error("The box \"Soil Type\" is empty, but the file needs a value there.");
     }
     source.SoilType = soilType_->currentText();
     source.ErosionMethod = williams_->isChecked() ? RainfallFactorMethod::Williams

@@ -7,8 +7,9 @@ namespace lorven {
 
 namespace fileio {
 
-/// Reads a source-area input file; throws when it can't be opened.
-void OpenFileKZ(const QString& path, SourceAreaParams& source);
+/// Reads a source-area input file; throws when it can't be opened. Returns the warning of a file
+/// that couldn't be read whole.
+[[nodiscard]] std::optional<QString> OpenFileKZ(const QString& path, SourceAreaParams& source);
 
 }  // namespace fileio
 
@@ -40,6 +41,8 @@ private:
     void CheckErodibility();
 
     void ShowInput(const QString& name);
+    /// Puts the editor away once its file has been written by someone else.
+    void FollowOwnFile(FileStamps file);
     void FillKzInpForm(const SourceAreaParams& source);
     void ReadKzInpForm(SourceAreaParams& source) const;
     /// Whether the file that the box names may be written; without a name it asks for one.

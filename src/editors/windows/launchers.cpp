@@ -1,5 +1,7 @@
 #include "editors/windows/launchers.h"
 
+#include <tuple>
+
 #include "editors/windows/file_requests.h"
 #include "editors/windows/kz_input_editor.h"
 #include "editors/windows/project_saving.h"
@@ -13,7 +15,8 @@ namespace lorven::Misc1 {
 namespace {
 
 void StartConsole(Workbench& bench, const QString& commandFile) {
-    ConsoleWindow::Start(&bench.Main(), commandFile, SplitPath(commandFile).Directory);
+    ConsoleWindow::Start(&bench.Main(), commandFile, SplitPath(commandFile).Directory,
+                         [&desktop = bench.Desk()] { desktop.LookAtShownFiles(); });
 }
 
 /// Projects are saved in the project directory but run in their working directory, and the user can
@@ -60,8 +63,10 @@ bool SaveKzChanges(Workbench& bench) {
 bool HasReadableKzInput(Workbench& bench) {
     const QString name = bench.Kz.Files().Inp;
     SourceAreaParams values;
-    if (bench.Desk().Attempt(
-            [&] { fileio::OpenFileKZ(FullPath(bench.Kz.WorkingDir(), name), values); })) {
+    // The model reads the file itself, whole or not.
+    if (bench.Desk().Attempt([&] {
+            std::ignore = fileio::OpenFileKZ(FullPath(bench.Kz.WorkingDir(), name), values);
+        })) {
         return true;
     }
     bench.LoadHidden<KzInputEditor>().ShowUnread(name);

@@ -47,6 +47,14 @@ InputRead LoadIkwSilently(Workbench& bench) {
 }
 
 bool RewriteIkwFile(Workbench& bench) {
+    // Reading the file would throw away what the user has typed into the open editor.
+    if (auto* editor = bench.Find<OverlandFlowEditor>(); editor && !editor->isHidden()) {
+        if (!editor->SaveShownForm()) {
+            return false;
+        }
+        PutAwayIkwEditors(bench);
+        return true;
+    }
     if (LoadIkwSilently(bench) == InputRead::Failed) {
         return false;
     }
@@ -68,7 +76,11 @@ OverlandFlowEditor::OverlandFlowEditor(Workbench& bench)
                           .CloseCaption = "Close Window"}) {
     SetForm(Column({Row({MakeLabel("Simulation Title", "lblLabel"), title_}), MakeDimensionsFrame(),
                     MakeSolutionFrame()}));
-    OnLostFocus(form_.Box(&Flow::BufferLength), [this] { WarnOfChangedLength(); });
+    // The length is compared with the segments, not with what the box held, so the warning also
+    // comes when the box is left as it was; it changes nothing.
+    OnLostFocus(
+        form_.Box(&Flow::BufferLength), [this] { WarnOfChangedLength(); },
+        FocusTracker::LeftUnchanged::Counts);
 }
 
 QWidget* OverlandFlowEditor::MakeDimensionsFrame() {

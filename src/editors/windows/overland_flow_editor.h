@@ -14,8 +14,9 @@ void PutAwayIkwEditors(Workbench& bench);
 InputRead LoadIkwSilently(Workbench& bench);
 
 /// Reads the file and writes it back, so that its last segment and its water-quality flag agree
-/// with the project. False, after a message, when it can't be read; throws when it can't be
-/// written.
+/// with the project; while the editor is open, what it shows is written instead. False, after a
+/// message, when the file can't be read, or when the user keeps a file that is in the way; throws
+/// when it can't be written.
 bool RewriteIkwFile(Workbench& bench);
 
 }  // namespace fileio
@@ -29,6 +30,8 @@ public:
 
     /// Fills the hidden segment editor too.
     void Open() override;
+    /// Writes the form, as its Save button does. False when the user keeps a file in the way.
+    bool SaveShownForm() { return Save(); }
 
 private:
     QWidget* MakeDimensionsFrame();

@@ -24,7 +24,7 @@ void WritePrj(StripProject& project) {
 QString AskForNewName(Workbench& bench, OpenProject& project, const FileRequest& request) {
     const QString path = bench.Prompt().SaveFile(request).value_or(QString());
     if (!path.isEmpty()) {
-        project.SetName(BareFileName(path));
+        project.Rename(BareFileName(path));
     }
     return path;
 }

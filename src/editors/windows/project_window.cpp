@@ -10,6 +10,7 @@ ProjectWindow::ProjectWindow(Workbench& bench, OpenProject& project, const Descr
     if (!project.IsOpen()) {
         project.SetWorkingDir(description.BlankWorkingDir);
     }
+    connect(&project, &OpenProject::Renamed, this, [this] { ShowNameInCaption(project_.Name()); });
 }
 
 void ProjectWindow::Announce(const QString& projectName) {

@@ -15,6 +15,7 @@ SeriesEditor::SeriesEditor(Workbench& bench, const Description& description,
 void SeriesEditor::SetSeriesForm(const QString& tableHeading,
                                  const QList<std::pair<QString, QLineEdit*>>& headerBoxes,
                                  QPushButton* plot) {
+    headerBoxes_ = headerBoxes;
     auto* header = new QGridLayout;
     header->setColumnStretch(0, 1);
     for (const auto& [label, box] : headerBoxes) {
@@ -34,6 +35,12 @@ void SeriesEditor::OpenSeries(const OpenTexts& texts, const Reader& read) {
     if (warning) {
         DisownFile();
         Prompt().Message(*warning, MessageIcon::Warning);
+    }
+}
+
+void SeriesEditor::CheckForm() const {
+    for (const auto& [label, box] : headerBoxes_) {
+        RequireOneField(box->text(), QString("The box \"%1\"").arg(label));
     }
 }
 

@@ -27,9 +27,12 @@ protected:
     Series ParseTable() const;
 
 private:
+    /// The header boxes are written as they stand, each beside other values.
+    void CheckForm() const override;
     bool PickExistingFile(const OpenTexts& texts);
 
     QPlainTextEdit* table_;
+    QList<std::pair<QString, QLineEdit*>> headerBoxes_;
 };
 
 class RainfallEditor : public SeriesEditor {

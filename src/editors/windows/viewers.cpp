@@ -1,5 +1,7 @@
 #include "editors/windows/viewers.h"
 
+#include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/text_file.h"
 
@@ -20,6 +22,24 @@ std::optional<QString> PickOutputFile(const Workbench& bench, const QString& fil
                                        {.Folder = bench.ProjectPath("output"), .Filter = filter});
 }
 
+/// Shows the file through `show`, which reads it, and follows it: once it is written again, it is
+/// shown anew, or the window is put away if it can't be.
+void ShowAndFollow(ChildWindow& window, const QString& path,
+                   const std::function<void(const QString&)>& show) {
+    FileStamps stamps = StampFiles({path});
+    show(path);
+    window.FollowFiles(std::move(stamps), [&window, path, show] {
+        try {
+            if (FileExists(path) && !ExceedsSizeLimit(path)) {
+                ShowAndFollow(window, path, show);
+                return;
+            }
+        } catch (const Error&) {
+        }
+        window.Unload();
+    });
+}
+
 }  // namespace
 
 ModelOutputViewer::ModelOutputViewer(Workbench& bench, QSize size, QLabel* heading,
@@ -38,11 +58,22 @@ ModelOutputViewer::ModelOutputViewer(Workbench& bench, QSize size, QLabel* headi
     }));
 }
 
+void ModelOutputViewer::ClearText() {
+    text_->clear();
+    FollowFiles({});
+}
+
 void ModelOutputViewer::PickAndShow(const QString& filter) {
     if (const std::optional<QString> path = PickOutputFile(bench_, filter)) {
-        text_->setPlainText(TextOf(ReadLines(*path)));
-        fileName_->setText(BareFileName(*path));
+        ShowFile(*path);
     }
+}
+
+void ModelOutputViewer::ShowFile(const QString& path) {
+    ShowAndFollow(*this, path, [this](const QString& shown) {
+        text_->setPlainText(TextOf(ReadLines(shown)));
+        fileName_->setText(BareFileName(shown));
+    });
 }
 
 StripOutputViewer::StripOutputViewer(Workbench& bench)
@@ -80,9 +111,19 @@ GeneralViewer::GeneralViewer(Workbench& bench)
     graphs_->hide();
 }
 
-void GeneralViewer::SetReport(const QString& path, const QStringList& lines) {
+void GeneralViewer::SetReport(const QString& path, const QStringList& lines, FileStamps shown) {
     path_->setText(path);
     text_->setPlainText(TextOf(lines));
+    FollowFiles(std::move(shown));
+}
+
+void GeneralViewer::ShowFile(const QString& path) {
+    ShowAndFollow(*this, path, [this](const QString& shown) {
+        const QStringList lines = ReadLines(shown);
+        path_->setText(shown);
+        text_->setPlainText(TextOf(lines));
+        LockText();
+    });
 }
 
 void Misc1::ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath,
@@ -93,10 +134,9 @@ void Misc1::ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath,
     if (path.isEmpty() || ExceedsSizeLimit(path)) {
         return;
     }
-    const QStringList lines = ReadLines(path);
-    auto& viewer = bench.Show<GeneralViewer>();
-    viewer.SetReport(path, lines);
-    viewer.LockText();
+    auto& viewer = bench.LoadHidden<GeneralViewer>();
+    viewer.ShowFile(path);
+    viewer.Show();
     bench.State.LastViewedOutputFile = path;
 }
 

@@ -3,13 +3,14 @@
 #include "workbench/windows/workbench.h"
 
 // The windows that show a text file whole. They pass over a file above 65000 bytes, and keep what
-// they showed when a file can't be read.
+// they showed when a file can't be read. When the file that they show is written again, they show
+// the new text, or are put away when it can't be shown.
 namespace lorven {
 
 /// A viewer with one button for each kind of output of a model.
 class ModelOutputViewer : public ChildWindow {
 public:
-    void ClearText() { text_->clear(); }
+    void ClearText();
 
 protected:
     struct OutputKind {
@@ -23,6 +24,7 @@ protected:
 
 private:
     void PickAndShow(const QString& filter);
+    void ShowFile(const QString& path);
 
     Workbench& bench_;
     QLineEdit* fileName_ = MakeTextBox("txtFile", "No File Selected");
@@ -50,8 +52,10 @@ public:
 
     explicit GeneralViewer(Workbench& bench);
 
-    /// Shows the lines as those of the file at `path`.
-    void SetReport(const QString& path, const QStringList& lines);
+    /// Shows the lines as those of the file at `path`, until one of the `shown` files changes.
+    void SetReport(const QString& path, const QStringList& lines, FileStamps shown = {});
+    /// Shows the text of the file, and again whenever the file is written.
+    void ShowFile(const QString& path);
     void LockText() { text_->setReadOnly(true); }
     /// Shows the button that sends the main window's GraphicalResultsRequested.
     void OfferGraphs() { graphs_->show(); }

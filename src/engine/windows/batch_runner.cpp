@@ -21,8 +21,12 @@ void BatchRunner::Run(const BaseProjects& base, bool debugMode,
     const QScopeGuard end([this] {
         desktop_.Unload(ProgressWindow::kName);
         running_ = false;
+        desktop_.LookAtShownFiles();
     });
     desktop_.LoadHidden<ProgressWindow>(desktop_, control);
+    // A driver starts its runs once it has begun a result file, which a window may show.
+    QObject::connect(&control, &BatchRunControl::RunsStarted, &desktop_,
+                     [this] { desktop_.LookAtShownFiles(); });
     driver({base, debugMode, control, random_, chooseResultFile});
 }
 

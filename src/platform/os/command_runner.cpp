@@ -14,17 +14,18 @@ CommandRunner::CommandRunner(const QString& path, QString workingDirectory)
     connect(&process_, &QProcess::readyRead, this, &CommandRunner::PassOnOutput);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            EndProgram(FileExists(process_.program())
-                           ? "can't be started: " + process_.errorString()
-                           : "can't be started: there is no such file");
+            EndProgram(StartFailure(process_.program(), process_.errorString()));
         }
     });
     connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         PassOnOutput();
+        const QString program = "The program " + WithHostSeparators(process_.program());
         if (status == QProcess::CrashExit) {
-            EndProgram("crashed or was ended from outside");
+            EndProgram(program + " crashed or was ended from outside.");
+        } else if (code != 0) {
+            EndProgram(program + " ended with exit code " + QString::number(code) + '.');
         } else {
-            EndProgram(code == 0 ? QString() : "ended with exit code " + QString::number(code));
+            EndProgram({});
         }
     });
 }
@@ -87,8 +88,9 @@ void CommandRunner::PassOnOutput() {
 
 void CommandRunner::EndProgram(const QString& complaint) {
     if (!complaint.isEmpty()) {
-        PrintLine("*** " + WithHostSeparators(process_.program()) + ' ' + complaint + '.');
+        PrintLine("*** " + complaint);
     }
+    emit ProgramEnded();
     // QProcess can't be started again from inside its own signal.
     QMetaObject::invokeMethod(
         this,

@@ -23,6 +23,8 @@ public:
 signals:
     /// The commands, what the programs print and what went wrong, with LF line ends.
     void Printed(const QString& text);
+    /// A program of the file has ended, or failed to start.
+    void ProgramEnded();
     void Finished();
 
 private:

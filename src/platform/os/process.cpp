@@ -1,6 +1,7 @@
 #include "platform/os/process.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include "platform/os/error.h"
@@ -83,9 +84,22 @@ void OnTerminationSignal(int signal) {
 }  // namespace
 
 void StartProgram(const QString& path, const QString& workingDirectory) {
-    if (!QProcess::startDetached(AbsoluteHostPath(path), {}, HostPath(workingDirectory))) {
-        throw Error("Can't start the program.", path);
+    QProcess program;
+    program.setProgram(AbsoluteHostPath(path));
+    program.setWorkingDirectory(HostPath(workingDirectory));
+    if (!program.startDetached()) {
+        throw Error(StartFailure(path, program.errorString()));
     }
+}
+
+QString StartFailure(const QString& path, const QString& reason) {
+    const QFileInfo program(AbsoluteHostPath(path));
+    if (!program.isFile()) {
+        return QString("The program %1 is missing. It belongs in the folder %2.")
+            .arg(program.fileName(), WithHostSeparators(program.absolutePath()));
+    }
+    return QString("The program %1 can't be started: %2.")
+        .arg(WithHostSeparators(program.filePath()), reason);
 }
 
 void QuitOnTerminationSignals(QCoreApplication& application) {

@@ -11,6 +11,10 @@ namespace lorven {
 /// Starts a program that lives on by itself. Throws when it can't be started.
 void StartProgram(const QString& path, const QString& workingDirectory = {});
 
+/// Why the program at `path` didn't start, for the user: that it is missing and where it belongs,
+/// or else the system's `reason`.
+QString StartFailure(const QString& path, const QString& reason);
+
 /// Makes Ctrl-C, SIGTERM and SIGHUP end the application's event loops with 128 plus the signal's
 /// number, so that the program ends as when its window is closed: every ChildProcess ends its
 /// program on the way. A second signal ends the program at once.

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/ui/shown_files.h"
 #include "platform/ui/wrapping_button.h"
 
 namespace lorven {
@@ -97,6 +98,20 @@ void ChildWindow::SetSize(QSize size) {
     GrowToFit();
 }
 
+void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) {
+    if (!shownFiles_) {
+        shownFiles_ = new ShownFiles(desktop_, this, [this] {
+            // A copy, as the reaction may follow the file anew and so replace itself.
+            const std::function<void()> react = onFileChange_;
+            if (IsLoaded()) {
+                react ? react() : Unload();
+            }
+        });
+    }
+    onFileChange_ = std::move(onChange);
+    shownFiles_->Follow(std::move(files));
+}
+
 void ChildWindow::SetDialogBorder() {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -133,8 +148,9 @@ QPushButton* ChildWindow::MakeHelpButton(int context, const QString& name) {
     return MakeButton(name, "Help", [this, context] { desktop_.ShowHelp(context); });
 }
 
-void ChildWindow::OnLostFocus(QLineEdit* box, std::function<void()> handler) {
-    desktop_.Focus().Watch(box, std::move(handler));
+void ChildWindow::OnLostFocus(QLineEdit* box, std::function<void()> handler,
+                              FocusTracker::LeftUnchanged unchanged) {
+    desktop_.Focus().Watch(box, std::move(handler), unchanged);
 }
 
 bool ChildWindow::event(QEvent* event) {

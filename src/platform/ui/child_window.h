@@ -3,14 +3,18 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "platform/os/file_stamp.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/twips.h"
 
 namespace lorven {
 
+class ShownFiles;
+
 /// The base of every window inside the main window. The Desktop creates it on first use; hide()
 /// keeps it with all it shows; Unload() and the close button destroy it.
+
 class ChildWindow : public QMdiSubWindow {
 public:
     /// Shows the window in front of the others. Does nothing once it has been unloaded.
@@ -22,6 +26,10 @@ public:
 
     /// Returns to the normal window state and to `size`, or as much more as the contents need.
     void SetSize(QSize size);
+
+    /// The window shows what these files hold. Once one of them holds something else (see
+    /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
+    void FollowFiles(FileStamps files, std::function<void()> onChange = {});
 
 protected:
     ChildWindow(Desktop& desktop, const QString& caption, QSize size);
@@ -45,8 +53,11 @@ protected:
         connect(sender, signal, this,
                 [this, handler = std::move(handler)] { desktop_.RunHandler(handler); });
     }
-    /// Runs the handler whenever the user moves on from the box to another control.
-    void OnLostFocus(QLineEdit* box, std::function<void()> handler);
+    /// Runs the handler when the user moves on from the box to another control, having changed its
+    /// text, or also when it is as it was, with `FocusTracker::LeftUnchanged::Counts`.
+    void OnLostFocus(
+        QLineEdit* box, std::function<void()> handler,
+        FocusTracker::LeftUnchanged unchanged = FocusTracker::LeftUnchanged::IsIgnored);
 
     /// Called when the window has been unloaded, but not at the end of the program.
     virtual void OnUnload() {}
@@ -64,6 +75,8 @@ private:
     void GrowToFit();
 
     Desktop& desktop_;
+    ShownFiles* shownFiles_ = nullptr;
+    std::function<void()> onFileChange_;
 };
 
 }  // namespace lorven

@@ -22,8 +22,12 @@ bool EndsPause(const QKeyEvent& key) {
 }  // namespace
 
 void ConsoleWindow::Start(QWidget* owner, const QString& commandFile,
-                          const QString& workingDirectory) {
+                          const QString& workingDirectory,
+                          const std::function<void()>& onProgramEnded) {
     auto* console = new ConsoleWindow(owner, commandFile, workingDirectory);
+    if (onProgramEnded) {
+        connect(&console->runner_, &CommandRunner::ProgramEnded, console, onProgramEnded);
+    }
     console->show();
     console->activateWindow();
     console->runner_.Proceed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "platform/os/command_runner.h"
 
@@ -15,8 +16,10 @@ public:
     static constexpr const char* kName = "frmConsole";
 
     /// Opens a new console, which lives no longer than `owner`, and returns without waiting.
-    /// Throws when the command file can't be read.
-    static void Start(QWidget* owner, const QString& commandFile, const QString& workingDirectory);
+    /// `onProgramEnded` is called each time a program of the file has ended, which may have
+    /// written files. Throws when the command file can't be read.
+    static void Start(QWidget* owner, const QString& commandFile, const QString& workingDirectory,
+                      const std::function<void()>& onProgramEnded = {});
     /// True while a console of that owner carries out the command file and doesn't wait for a key.
     static bool IsRunning(const QWidget* owner, const QString& commandFile);
 

@@ -133,6 +133,14 @@ void SetBoxText(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
+void SetWholeBoxText(QLineEdit* box, const QString& text) {
+    // Before the box is first shown, its font may not be the one it will be shown in.
+    box->ensurePolished();
+    const int width = box->fontMetrics().horizontalAdvance(text) + kBoxPaddingPixels;
+    box->setMinimumWidth(std::max(WidthOfDigits(*box, kShortestTextBoxDigits), width));
+    SetBoxText(box, text);
+}
+
 void SetLocked(QLineEdit* box, bool locked) {
     QPalette palette;
     if (locked) {

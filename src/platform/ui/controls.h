@@ -54,6 +54,8 @@ QLineEdit* MakeTextBox(const QString& name, const QString& text = {});
 QLineEdit* MakeNumberBox(const QString& name, const QString& text = {}, int digits = 12);
 /// Sets the text with its start in view, where setText() would show its end.
 void SetBoxText(QLineEdit* box, const QString& text);
+/// Sets the text of a box made by MakeTextBox, and widens the box until all of it is in view.
+void SetWholeBoxText(QLineEdit* box, const QString& text);
 /// A locked box is grey and takes no typing.
 void SetLocked(QLineEdit* box, bool locked);
 

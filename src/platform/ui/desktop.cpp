@@ -68,6 +68,8 @@ void Desktop::RunHandler(const std::function<void()>& handler) {
         Attempt([this] { focus_.RunPendingHandlers(); });
         handler();
     });
+    // The handler may have written a file that a window shows.
+    LookAtShownFiles();
 }
 
 bool Desktop::Attempt(const std::function<void()>& step) {

@@ -18,6 +18,8 @@ class HelpWindow;
 /// A window class gives its name as `kName`; the arguments of the loading functions go to its
 /// constructor when it isn't loaded yet.
 class Desktop : public QMdiArea {
+    Q_OBJECT
+
 public:
     Desktop(Prompts& prompts, QString helpFile);
     ~Desktop() override;
@@ -76,10 +78,17 @@ public:
     /// then. A window that is unloaded meanwhile stays in memory until no attempt is under way.
     bool Attempt(const std::function<void()>& step);
 
+    /// Has everything that shows a file (ShownFiles) look whether the file has changed. Handlers
+    /// do it when they end; whoever starts a program does it when the program has ended.
+    void LookAtShownFiles() { emit FilesMayHaveChanged(); }
+
     FocusTracker& Focus() { return focus_; }
     Prompts& Prompt() const { return prompts_; }
     Printer& CurrentPrinter() { return printer_; }
     void ShowHelp(int context);
+
+signals:
+    void FilesMayHaveChanged();
 
 private:
     void Adopt(ChildWindow* window, const QString& name);

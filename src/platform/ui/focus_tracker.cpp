@@ -20,16 +20,16 @@ FocusTracker::FocusTracker(const QWidget& area) : area_(area) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void FocusTracker::Watch(QLineEdit* box, std::function<void()> handler) {
-    handlers_[box] = std::move(handler);
-    connect(box, &QLineEdit::textEdited, this, [this, box] { Enter(box); });
-    connect(box, &QObject::destroyed, this, [this, box] { handlers_.remove(box); });
+void FocusTracker::Watch(QLineEdit* box, std::function<void()> handler, LeftUnchanged unchanged) {
+    watched_[box] = {std::move(handler), unchanged};
+    connect(box, &QLineEdit::textEdited, this, [this, box] { Enter(box, true); });
+    connect(box, &QObject::destroyed, this, [this, box] { watched_.remove(box); });
 }
 
 void FocusTracker::RunPendingHandlers() {
     while (!left_.isEmpty()) {
-        if (const QPointer<QWidget> box = left_.takeFirst(); box && box->isVisible()) {
-            handlers_.value(box)();
+        if (const QPointer<QLineEdit> box = left_.takeFirst(); box && box->isVisible()) {
+            watched_.value(box).Handler();
         }
     }
 }
@@ -67,15 +67,29 @@ void FocusTracker::TakeFocusIn(QWidget* control, Qt::FocusReason reason) {
     }
 }
 
-void FocusTracker::Enter(QWidget* control) {
-    if (handlers_.contains(control) && !entered_.contains(control)) {
-        entered_ << control;
+void FocusTracker::Enter(QWidget* control, bool byTyping) {
+    auto* box = qobject_cast<QLineEdit*>(control);
+    const bool isIn = std::any_of(entered_.begin(), entered_.end(),
+                                  [box](const Entered& entered) { return entered.Box == box; });
+    if (watched_.contains(box) && !isIn) {
+        // Typing has changed the text already, so what the user found is not known.
+        entered_ << Entered{box, byTyping ? std::nullopt : std::optional(box->text())};
     }
 }
 
 void FocusTracker::LeaveAllBut(const QWidget* control) {
-    for (const QPointer<QWidget>& box : std::exchange(entered_, {})) {
-        if (box && box != control && box->isVisible()) {
+    for (const Entered& entered : std::exchange(entered_, {})) {
+        QLineEdit* box = entered.Box;
+        if (box == control) {
+            entered_ << entered;
+            continue;
+        }
+        if (!box) {
+            continue;
+        }
+        const bool changed = entered.FoundText != box->text();
+        if (box->isVisible() &&
+            (changed || watched_.value(box).Unchanged == LeftUnchanged::Counts)) {
             left_ << box;
             emit BoxLeft();
         }

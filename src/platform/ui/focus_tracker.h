@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 namespace lorven {
 
@@ -17,7 +18,12 @@ public:
     /// Only moves to a control inside `area` count.
     explicit FocusTracker(const QWidget& area);
 
-    void Watch(QLineEdit* box, std::function<void()> handler);
+    /// A box that the user leaves as it was counts as left only with `LeftUnchanged::Counts`: a
+    /// handler that derives or converts a value must change nothing unless the user did.
+    enum class LeftUnchanged { IsIgnored, Counts };
+
+    void Watch(QLineEdit* box, std::function<void()> handler,
+               LeftUnchanged unchanged = LeftUnchanged::IsIgnored);
 
     /// Runs the handlers of the boxes that were left since the last call.
     void RunPendingHandlers();
@@ -30,14 +36,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Watched {
+        std::function<void()> Handler;
+        LeftUnchanged Unchanged;
+    };
+    /// A box that the user is in, with its text as it was then; none when the user entered it by
+    /// typing.
+    struct Entered {
+        QPointer<QLineEdit> Box;
+        std::optional<QString> FoundText;
+    };
+
     void TakeFocusIn(QWidget* control, Qt::FocusReason reason);
-    void Enter(QWidget* control);
+    void Enter(QWidget* control, bool byTyping = false);
     void LeaveAllBut(const QWidget* control);
 
     const QWidget& area_;
-    QHash<const QObject*, std::function<void()>> handlers_;
-    QList<QPointer<QWidget>> entered_;
-    QList<QPointer<QWidget>> left_;
+    QHash<const QObject*, Watched> watched_;
+    QList<Entered> entered_;
+    QList<QPointer<QLineEdit>> left_;
     bool tabIsDown_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/ui/prompts.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -37,6 +39,26 @@ void SetFilter(QFileDialog& dialog, const QString& filter) {
     if (dialog.acceptMode() == QFileDialog::AcceptSave && !extension.contains('*')) {
         dialog.setDefaultSuffix(extension);
     }
+}
+
+/// Qt's own dialog opens with columns too narrow for a size, a type or a date, and cuts them short.
+void FitColumnsToTheirText(QFileDialog& dialog) {
+    constexpr int kNameCharacters = 36;
+    constexpr int kDetailCharacters = 56;
+    auto* files = dialog.findChild<QTreeView*>();
+    if (!files) {
+        return;
+    }
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    const int characterWidth = dialog.fontMetrics().averageCharWidth();
+    const int wanted = dialog.sizeHint().width() - files->sizeHint().width() +
+                       (kNameCharacters + kDetailCharacters) * characterWidth;
+    dialog.resize(std::max(dialog.sizeHint().width(), wanted), dialog.sizeHint().height());
 }
 
 }  // namespace
@@ -115,6 +137,7 @@ std::optional<QStringList> DialogPrompts::ShowFileDialog(FileDialog kind,
                                                     : QFileDialog::ExistingFiles);
     }
     SetFilter(dialog, request.Filter);
+    FitColumnsToTheirText(dialog);
     if (!request.FileName.isEmpty()) {
         dialog.selectFile(WithHostSeparators(TrimRight(request.FileName)));
     }

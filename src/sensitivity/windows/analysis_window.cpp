@@ -65,12 +65,14 @@ private:
             plot.Chart.Intersection.LabelsInsidePlot |=
                 shown->Chart().Data().Intersection.LabelsInsidePlot;
         }
-        LabelledChartWindow::Open(Desk(), kChartWindowName, TwipsSize(10000, 4700), plot);
+        LabelledChartWindow::Open(Desk(), kChartWindowName, TwipsSize(10000, 4700), plot,
+                                  ResultsFile());
     }
 
     void WriteSensitivityReport() {
         const ReportText report = SensitivityReport(results_);
-        const QString path = WriteReport(Bench(), "SenResult.out", report.File, report.Viewer);
+        const QString path =
+            WriteReport(Bench(), "SenResult.out", report.File, report.Viewer, ResultsFile());
         Prompt().Message("Done writing output to " + path);
     }
 

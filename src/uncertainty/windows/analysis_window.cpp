@@ -92,13 +92,14 @@ private:
         if (input || output) {
             LabelledChartWindow::Open(
                 Desk(), kind.WindowName, TwipsSize(10000, 4400),
-                input ? kind.OfInput(results_, *input) : kind.OfOutput(results_, *output));
+                input ? kind.OfInput(results_, *input) : kind.OfOutput(results_, *output),
+                ResultsFile());
         }
     }
 
     void WriteUncertaintyReport() {
         const QStringList lines = UncertaintyReport(results_);
-        WriteReport(Bench(), "UncResult.out", lines, lines);
+        WriteReport(Bench(), "UncResult.out", lines, lines, ResultsFile());
     }
 
     UncertaintyResults results_;
