@@ -89,5 +89,18 @@ TEST(Paths, OnlyAPathThatLiesInsideAFolderHasANameThere) {
     }
 }
 
+TEST(Paths, ARelativePathIsTakenFromTheFolderGivenAndNotFromTheCurrentOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".\\", "/start"},
+        {"", "/start"},
+        {"inputs\\..\\output\\", "/start/output"},
+        {"/proj/./inputs/", "/proj/inputs"},
+        {"C:\\proj", "C:/proj"},
+    };
+    for (const auto& [path, full] : cases) {
+        EXPECT_EQ(AbsolutePathFrom("/start", path), WithHostSeparators(full)) << path;
+    }
+}
+
 }  // namespace
 }  // namespace lorven::test
