@@ -86,8 +86,6 @@ QString TestFolder::Write(const QString& name, const QByteArray& bytes) const {
 }
 
 QString TestFolder::WriteScript(const QString& name, const QByteArray& commands) const {
-    // What stands there may be a link to a built program, which must not be written through.
-    QFile::remove(Path(name));
     const QString path = Write(name, "#!/bin/sh\n" + commands + '\n');
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
@@ -100,8 +98,10 @@ void TestFolder::AddSample() const {
         const QString path = files.next();
         Write(examples.relativeFilePath(path), ReadFile(path));
     }
+    // Copies, not links: a test that goes wrong and saves a project named "lorv" must not write
+    // over the built program.
     for (const char* name : {"kz", "lorv", "inverse/pemtar.exe"}) {
-        QFile::link(BuiltFile(QFileInfo(name).fileName()), Path(name));
+        QFile::copy(BuiltFile(QFileInfo(name).fileName()), Path(name));
     }
 }
 
