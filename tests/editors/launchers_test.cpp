@@ -107,6 +107,11 @@ TEST_F(Launchers, AnEditorWhoseFileTheFieldsRunWritesIsPutAway) {
     EXPECT_TRUE(IsShown("frmEditiso") && IsShown("frmEditKZ"));
     Window("frmEditPrj").Click("cmdEditIRO");
     EXPECT_NE(Window("frmEditiro").Text("txtSwidth"), "12");
+
+    // Written by another program: seen at the user's next step.
+    folder.Write("inputs/sample.inp", folder.Read("inputs/sample.inp").replace(" 80 ", " 85 "));
+    Window("frmEditKZPrj").Click("cmdViewOutputs");
+    EXPECT_FALSE(IsShown("frmEditKZ"));
 }
 
 TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
