@@ -163,6 +163,12 @@ TEST_F(Projects, ABoxLeftAsItWasChangesNothing) {
     KzEditor().Click("cmdPrjSave");
     EXPECT_THAT(folder.Read("a.lis"), HasText("iro=inputs\\field.iro"));
     EXPECT_EQ(KzEditor().Caption(), "kz Project: a.lis");
+    // Nor does a name that another project puts into the box while the user is in it.
+    folder.Write("b.lis", folder.Read("a.lis"));
+    KzEditor().Visit("txtKZProjName");
+    OpenLis("b.lis");
+    KzEditor().Click("cmdPrjSave");
+    EXPECT_THAT(folder.Read("b.lis"), HasText("iro=inputs\\field.iro"));
 
     folder.Write("b.prj", folder.Read("sample.prj").replace("output\\sample.", "output\\kept."));
     OpenPrj("b.prj");

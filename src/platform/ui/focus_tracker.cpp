@@ -23,6 +23,12 @@ FocusTracker::FocusTracker(const QWidget& area) : area_(area) {
 void FocusTracker::Watch(QLineEdit* box, std::function<void()> handler, LeftUnchanged unchanged) {
     watched_[box] = {std::move(handler), unchanged};
     connect(box, &QLineEdit::textEdited, this, [this, box] { Enter(box, true); });
+    // setText() clears the modified flag, typing sets it.
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (!box->isModified()) {
+            TakeProgramsText(box);
+        }
+    });
     connect(box, &QObject::destroyed, this, [this, box] { watched_.remove(box); });
 }
 
@@ -74,6 +80,16 @@ void FocusTracker::Enter(QWidget* control, bool byTyping) {
     if (watched_.contains(box) && !isIn) {
         // Typing has changed the text already, so what the user found is not known.
         entered_ << Entered{box, byTyping ? std::nullopt : std::optional(box->text())};
+    }
+}
+
+void FocusTracker::TakeProgramsText(const QLineEdit* box) {
+    // A text that the program puts into the box, such as another project's name, is no change
+    // of the user's.
+    for (Entered& entered : entered_) {
+        if (entered.Box == box) {
+            entered.FoundText = box->text();
+        }
     }
 }
 

@@ -40,8 +40,8 @@ private:
         std::function<void()> Handler;
         LeftUnchanged Unchanged;
     };
-    /// A box that the user is in, with its text as it was then; none when the user entered it by
-    /// typing.
+    /// A box that the user is in, with its text as the user found it or the program last set it;
+    /// none when the user entered it by typing.
     struct Entered {
         QPointer<QLineEdit> Box;
         std::optional<QString> FoundText;
@@ -49,6 +49,7 @@ private:
 
     void TakeFocusIn(QWidget* control, Qt::FocusReason reason);
     void Enter(QWidget* control, bool byTyping = false);
+    void TakeProgramsText(const QLineEdit* box);
     void LeaveAllBut(const QWidget* control);
 
     const QWidget& area_;
