@@ -35,6 +35,7 @@ void ShowAndFollow(ChildWindow& window, const QString& path,
                 return;
             }
         } catch (const Error&) {
+            // Unreadable now: the window goes, as it would for a file over the limit.
         }
         window.Unload();
     });
