@@ -83,7 +83,7 @@ public:
     int Count = 0;
 
 protected:
-    bool AskToReplace(const QString& /*path*/) override {
+    bool AskToReplace(const QString& /*path*/, InTheWay /*file*/) override {
         return manner_ == Manner::Reckless && dice_.OneIn(2);
     }
 

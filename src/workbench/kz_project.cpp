@@ -28,8 +28,9 @@ void KzProject::StartNew() {
 }
 
 void KzProject::Read(const QString& path) {
+    const FileStamp stamp(path);
     const List before = std::exchange(files_, fileio::ReadLisFile(path));
-    FinishReading(path, files_ != before);
+    FinishReading(path, stamp, files_ != before);
 }
 
 void KzProject::Write(const QString& path) {

@@ -42,10 +42,10 @@ void OpenProject::Close() {
     emit Changed();
 }
 
-void OpenProject::FinishReading(const QString& path, bool contentsDiffer) {
+void OpenProject::FinishReading(const QString& path, const FileStamp& before, bool contentsDiffer) {
     const bool replaced =
         contentsDiffer || !own_.Include(path) || WorkingDir() != projectDir_.Folder();
-    own_.NoteRead(path);
+    own_.NoteRead(before);
     Become(BareFileName(path), replaced);
 }
 

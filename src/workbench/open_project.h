@@ -63,9 +63,9 @@ protected:
     OpenProject(const ProjectDirectory& projectDir, const QString& placeholderName);
 
     /// Takes the name and the folders of the project at `path`, whose contents have been taken
-    /// already, and tells everyone. Reading the open project again replaces nothing, unless
-    /// `contentsDiffer`.
-    void FinishReading(const QString& path, bool contentsDiffer);
+    /// already, and tells everyone; `before` is the file's stamp from before it was read. Reading
+    /// the open project again replaces nothing, unless `contentsDiffer`.
+    void FinishReading(const QString& path, const FileStamp& before, bool contentsDiffer);
     /// The same for a project that has no file yet.
     void FinishCreating(const QString& name);
     void FinishWriting(const QString& path);

@@ -36,6 +36,7 @@ void StripProject::StartNew() {
 }
 
 void StripProject::Read(const QString& path) {
+    const FileStamp stamp(path);
     List files = Placeholders();
     NameOutputsAfter(BareFileName(path), files);
     files.Owq.clear();
@@ -50,7 +51,7 @@ void StripProject::Read(const QString& path) {
     if (!waterQuality_ || files_.Owq.isEmpty()) {
         files_.Owq = DerivedName(&List::Osm, "owq");
     }
-    FinishReading(path, files_ != before);
+    FinishReading(path, stamp, files_ != before);
 }
 
 void StripProject::Write(const QString& path, Layout layout) {

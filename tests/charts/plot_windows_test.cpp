@@ -28,8 +28,9 @@ protected:
         OpenPrj("a.prj");
     }
 
-    void PlotBalance(const QByteArray& sedimentIn) {
-        prompts.ChooseFile(folder.Write("output/a.osp", sedimentIn + " kg = Mass Sediment Input"));
+    void PlotBalance(const QByteArray& sedimentIn, const QString& name = "a.osp") {
+        prompts.ChooseFile(
+            folder.Write("output/" + name, sedimentIn + " kg = Mass Sediment Input"));
         prompts.ExpectMessage("Sediment Out, Sediment Retained");
         Menu("mnuPlotHydro");
     }
@@ -185,7 +186,8 @@ TEST_F(PlotWindows, ABarChartScalesItselfUntilItIsEdited) {
     EXPECT_EQ(Window("frmEditChart").Text("txtYmax"), "50");
 
     Window("frmEditChart").Click("cmdDone");
-    PlotBalance("3");
+    // Another summary: a change of the one shown would put the edited charts away.
+    PlotBalance("3", "b.osp");
     EXPECT_EQ(Chart("frmPlotSed").Bars.at(0).Value, 3);
     EXPECT_EQ(Chart("frmPlotSed").YAxis.Scale.Maximum, 50);
 }

@@ -10,7 +10,7 @@ ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_THAT(questions_, testing::IsEmpty()) << "These questions never came.";
 }
 
-bool ScriptedPrompts::AskToReplace(const QString& path) {
+bool ScriptedPrompts::AskToReplace(const QString& path, InTheWay /*file*/) {
     if (questions_.isEmpty()) {
         ADD_FAILURE() << "Unexpected question about " << path.toStdString();
         return false;

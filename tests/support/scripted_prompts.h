@@ -24,7 +24,7 @@ public:
     const FileRequest& LastRequest() const { return lastRequest_; }
 
 protected:
-    bool AskToReplace(const QString& path) override;
+    bool AskToReplace(const QString& path, InTheWay file) override;
     void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
     std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
 

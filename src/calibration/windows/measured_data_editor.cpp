@@ -52,8 +52,10 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
 void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
     table_->setPlainText(" ");
     own_ = {};
+    FollowFiles({});
     columns_->setText(texts.Columns);
     OpenFileMeas(name, texts.Filter);
+    NoteShownValues();
     SetSize(kSize);
     Show();
 }
@@ -77,6 +79,7 @@ void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter
 }
 
 void MeasuredDataEditor::Read(const QString& path, const QString& shownName) {
+    const FileStamp before(path);
     MeasuredFile file;
     if (!Desk().Attempt([&] { file = ReadExistingFile(path); })) {
         ProposeName("inverse\\Untitled.txt");
@@ -88,8 +91,14 @@ void MeasuredDataEditor::Read(const QString& path, const QString& shownName) {
         Prompt().Message(*file.Warning, MessageIcon::Warning);
     } else {
         // Only a file that the table shows whole is saved over without a question.
-        own_.NoteRead(path);
+        own_.NoteRead(before);
     }
+    FollowOwnFile({before});
+}
+
+void MeasuredDataEditor::FollowOwnFile(FileStamps file) {
+    // Another window or program has written the file: the table no longer shows it.
+    FollowEditedFile(std::move(file), [this] { hide(); });
 }
 
 void MeasuredDataEditor::ProposeName(const QString& name) {
@@ -114,6 +123,8 @@ bool MeasuredDataEditor::SaveFileMeas() {
     }
     WriteMeasuredFile(path, series);
     own_.NoteWritten(path);
+    FollowOwnFile(StampFiles({path}));
+    NoteShownValues();
     return true;
 }
 

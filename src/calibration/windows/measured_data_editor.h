@@ -24,6 +24,8 @@ public:
 private:
     void OpenFileMeas(const QString& name, const QString& filter);
     void Read(const QString& path, const QString& shownName);
+    /// Puts the editor away once its file has been written by someone else.
+    void FollowOwnFile(FileStamps file);
     /// Names the empty table, unless a file of that name holds data.
     void ProposeName(const QString& name);
     QString PathOf(const QString& name) const;

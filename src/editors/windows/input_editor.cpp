@@ -56,6 +56,15 @@ void InputEditor::SetForm(QLayout* form) {
     SetContents(contents);
 }
 
+void InputEditor::Open() {
+    ReadIntoForm();
+    NoteShownValues();
+}
+
+bool InputEditor::ShowsProjectFile() const {
+    return SameFile(FullPath(Project().WorkingDir(), givenName_), Project().ShownPath(Slot()));
+}
+
 bool InputEditor::Save() {
     CheckForm();
     const QString name = fileName_->text();
@@ -66,6 +75,7 @@ bool InputEditor::Save() {
     Write(path);
     own_.NoteWritten(path);
     FollowOwnFile(StampFiles({path}));
+    NoteShownValues();
     if (Project().IsOpen()) {
         // A relative name that leads out of the working directory travels; its full path doesn't.
         PutFileIntoProject(
@@ -93,10 +103,11 @@ void InputEditor::SetFileName(const QString& name) {
 
 void InputEditor::OpenProjectFile(const std::function<InputRead()>& read) {
     NameProjectFile();
-    FileStamps shown = StampFiles({Project().ShownPath(Slot())});
+    const QString path = Project().ShownPath(Slot());
+    FileStamp before(path);
     if (read() == InputRead::Done) {
-        own_.NoteRead(Project().ShownPath(Slot()));
-        FollowOwnFile(std::move(shown));
+        own_.NoteRead(before);
+        FollowOwnFile({before});
     } else {
         FollowFiles({});
     }
@@ -104,7 +115,7 @@ void InputEditor::OpenProjectFile(const std::function<InputRead()>& read) {
 
 void InputEditor::FollowOwnFile(FileStamps file) {
     // A model or another window has written the file: what the form holds is no longer in it.
-    FollowFiles(std::move(file), [this] { Close(); });
+    FollowEditedFile(std::move(file), [this] { Close(); });
 }
 
 void InputEditor::OpenProjectFile(const ReadMessages& messages,

@@ -28,7 +28,17 @@ class InputEditor : public ChildWindow {
 public:
     /// Reads the project's file and fills the form. Without a file that can be read, the form shows
     /// what the project model holds.
-    virtual void Open() = 0;
+    void Open();
+
+    /// Whether the editor shows the file that the project names now, and not one that the project
+    /// has since given up for another.
+    bool ShowsProjectFile() const;
+    /// Saves what the editor shows, as its Save button does, and makes its file the project's.
+    /// False when the user keeps a file that is in the way, or one written since the editor read
+    /// it; throws when the form can't be written.
+    bool SaveShownForm() { return Save(); }
+    /// Hides the editor, as its Close button does.
+    void PutAway() { Close(); }
 
 protected:
     struct Description {
@@ -44,6 +54,9 @@ protected:
     };
 
     InputEditor(Workbench& bench, const Description& description);
+
+    /// What Open does in each editor.
+    virtual void ReadIntoForm() = 0;
 
     void SetForm(QLayout* form);
 

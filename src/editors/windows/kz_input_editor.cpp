@@ -120,18 +120,18 @@ void KzInputEditor::CheckErodibility() {
 
 void KzInputEditor::OpenKzInputAndShow(const QString& name) {
     const QString path = bench_.ProjectPath(name);
-    FileStamps shown = StampFiles({path});
+    const FileStamp before(path);
     std::optional<QString> warning;
     const bool read =
         Desk().Attempt([&] { warning = fileio::OpenFileKZ(path, bench_.Model.Source); });
     // A form that holds more than the file may be saved over it only after a question.
     if (read && !warning) {
-        own_.NoteRead(path);
+        own_.NoteRead(before);
     } else {
         own_ = {};
     }
     ShowInput(name);
-    FollowOwnFile(read ? std::move(shown) : FileStamps());
+    FollowOwnFile(read ? FileStamps{before} : FileStamps());
     if (warning) {
         Prompt().Message(*warning, MessageIcon::Warning);
     }
@@ -145,7 +145,7 @@ void KzInputEditor::ShowUnread(const QString& name) {
 
 void KzInputEditor::FollowOwnFile(FileStamps file) {
     // Another window has written the file: what the form holds is no longer in it.
-    FollowFiles(std::move(file), [this] { hide(); });
+    FollowEditedFile(std::move(file), [this] { hide(); });
 }
 
 void KzInputEditor::ShowInput(const QString& name) {
@@ -155,6 +155,7 @@ void KzInputEditor::ShowInput(const QString& name) {
     // Above all after a failed read: a run mustn't save values that the user has never touched.
     bench_.Kz.KzInputDirty = false;
     FillKzInpForm(bench_.Model.Source);
+    NoteShownValues();
 }
 
 void KzInputEditor::StartNewInput(const QString& name) {
@@ -176,6 +177,7 @@ bool KzInputEditor::SaveKzInput() {
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
     FollowOwnFile(StampFiles({path}));
+    NoteShownValues();
     if (bench_.Kz.IsOpen()) {
         bench_.Kz.SetFile(&KzProjectFileList::Inp, fileName_->text());
     }

@@ -82,7 +82,6 @@ FileRequest RequestFor(const Workbench& bench, ExternalModel model) {
 
 void RunLorvCurrentProject(Workbench& bench, QWidget* editor) {
     RequireCurrentProject(bench.Strip, editor);
-    bench.Strip.RequireInputsRead();
     if (fileio::SaveFilePrjForRun(bench)) {
         StartCurrentProject(bench, ExternalModel::Lorv, bench.Strip);
     }

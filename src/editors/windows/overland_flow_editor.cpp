@@ -47,8 +47,11 @@ InputRead LoadIkwSilently(Workbench& bench) {
 }
 
 bool RewriteIkwFile(Workbench& bench) {
-    // Reading the file would throw away what the user has typed into the open editor.
-    if (auto* editor = bench.Find<OverlandFlowEditor>(); editor && !editor->isHidden()) {
+    // Reading the file would throw away what the user has typed into the open editor. One that
+    // shows a file which the project has given up since is put away below: the project's file is
+    // the one saved and run.
+    if (auto* editor = bench.Find<OverlandFlowEditor>();
+        editor && !editor->isHidden() && editor->ShowsProjectFile()) {
         if (!editor->SaveShownForm()) {
             return false;
         }
@@ -114,7 +117,7 @@ QWidget* OverlandFlowEditor::MakeSolutionFrame() {
                                  fields}));
 }
 
-void OverlandFlowEditor::Open() {
+void OverlandFlowEditor::ReadIntoForm() {
     OpenProjectFile([this] { return OpenFileIkw(Bench()); });
     // A file that couldn't be read has given way to "Untitled", and mustn't be saved over.
     SetFileName(Project().ShownName(kIkw));
@@ -139,6 +142,10 @@ void OverlandFlowEditor::WarnOfChangedLength() {
 }
 
 void OverlandFlowEditor::Write(const QString& path) {
+    // The segments on the screen are saved, whether or not the user has pressed Done.
+    if (auto* segments = Bench().Find<SegmentEditor>(); segments && !segments->isHidden()) {
+        segments->Store();
+    }
     form_.Read(Model().OverlandFlow);
     Model().OverlandFlow.SimulationTitle = title_->text();
     SaveFileIkw(Bench(), path);

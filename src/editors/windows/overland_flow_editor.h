@@ -29,9 +29,7 @@ public:
     explicit OverlandFlowEditor(Workbench& bench);
 
     /// Fills the hidden segment editor too.
-    void Open() override;
-    /// Writes the form, as its Save button does. False when the user keeps a file in the way.
-    bool SaveShownForm() { return Save(); }
+    void ReadIntoForm() override;
 
 private:
     QWidget* MakeDimensionsFrame();
@@ -54,8 +52,7 @@ public:
 
     explicit SegmentEditor(Workbench& bench);
     void Fill();
-
-private:
+    /// Takes the table into the project model; throws, naming the line, when it can't be read.
     void Store();
 
     Workbench& bench_;

@@ -47,7 +47,7 @@ QLayout* SoilEditor::MakeConductivityRow() {
                 MakeLabel("cm/h"), Stretch{}});
 }
 
-void SoilEditor::Open() {
+void SoilEditor::ReadIntoForm() {
     OpenProjectFile({"OpenFileIso: Filename:%1 is empty or does not exist - Try again",
                      "OpenFileIso: Can't open file: %1"},
                     [this](const QString& path) { fileio::ReadIsoFile(path, Model().Soil); });
@@ -83,7 +83,7 @@ VegetationEditor::VegetationEditor(Workbench& bench)
     SetForm(Column({MakeFrame("Vegetation Properties ", fields)}));
 }
 
-void VegetationEditor::Open() {
+void VegetationEditor::ReadIntoForm() {
     OpenProjectFile(
         {"OpenFileIgr: Filename:%1 does not exist - Try again", "OpenFileIgr: Can't open file: %1"},
         [this](const QString& path) { fileio::ReadIgrFile(path, Model().Vegetation); });
@@ -120,7 +120,7 @@ SedimentEditor::SedimentEditor(Workbench& bench)
     SetForm(Column({MakeFrame("Sediment Properties", fields)}));
 }
 
-void SedimentEditor::Open() {
+void SedimentEditor::ReadIntoForm() {
     OpenProjectFile(
         {"OpenFileIsd: Filename:%1 does not exist - Try again", "OpenFileIsd: Can't open file: %1"},
         [this](const QString& path) { fileio::ReadIsdFile(path, Model().Sediment); });

@@ -10,7 +10,7 @@ public:
     static constexpr const char* kName = "frmEditiso";
 
     explicit SoilEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     QLayout* MakeConductivityRow();
@@ -26,7 +26,7 @@ public:
     static constexpr const char* kName = "frmEditigr";
 
     explicit VegetationEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     void Write(const QString& path) override;
@@ -39,7 +39,7 @@ public:
     static constexpr const char* kName = "frmEditisd";
 
     explicit SedimentEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     void Write(const QString& path) override;

@@ -20,6 +20,23 @@ void WritePrj(StripProject& project) {
     FailWith(kCantWrite + path, [&] { project.Write(path, StripProject::Layout::ThirteenLines); });
 }
 
+/// Saves every open input editor of the strip but the overland-flow one, which RewriteIkwFile
+/// sees to. An editor that shows a file which the project has given up since is put away.
+bool SaveOpenInputEditors(Workbench& bench) {
+    for (ChildWindow* window : bench.Desk().VisibleWindows()) {
+        auto* editor = dynamic_cast<InputEditor*>(window);
+        if (!editor || dynamic_cast<OverlandFlowEditor*>(editor)) {
+            continue;
+        }
+        if (!editor->ShowsProjectFile()) {
+            editor->PutAway();
+        } else if (!editor->SaveShownForm()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Asks for a file and gives the project its name. Empty when none was chosen.
 QString AskForNewName(Workbench& bench, OpenProject& project, const FileRequest& request) {
     const QString path = bench.Prompt().SaveFile(request).value_or(QString());
@@ -43,7 +60,8 @@ void SaveFilePrj(Workbench& bench) {
 }
 
 bool SaveFilePrjForRun(Workbench& bench) {
-    if (!MaySave(bench, bench.Strip) || !RewriteIkwFile(bench)) {
+    bench.Strip.RequireInputsRead();
+    if (!MaySave(bench, bench.Strip) || !SaveOpenInputEditors(bench) || !RewriteIkwFile(bench)) {
         return false;
     }
     WritePrj(bench.Strip);

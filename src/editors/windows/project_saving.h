@@ -8,7 +8,9 @@ namespace lorven::fileio {
 
 /// Writes the project, after bringing its overland-flow file in line with it if that can be done.
 void SaveFilePrj(Workbench& bench);
-/// The same before a run, for which both files have to be written.
+/// The same before a run, for which both files have to be written, and first what every open
+/// input editor shows, as its Save would: a model reads the files, never the editors. Throws when
+/// an input couldn't be read.
 [[nodiscard]] bool SaveFilePrjForRun(Workbench& bench);
 void SaveFilePrjAs(Workbench& bench);
 

@@ -85,7 +85,7 @@ RainfallEditor::RainfallEditor(Workbench& bench)
                   }));
 }
 
-void RainfallEditor::Open() {
+void RainfallEditor::ReadIntoForm() {
     constexpr OpenTexts kTexts{
         "(Rainfall Files) *.irn | *.irn",
         "OpenFileIrn: Bad filename, Cancelling Open File - Back to main page",
@@ -126,7 +126,7 @@ RunoffEditor::RunoffEditor(Workbench& bench)
                   }));
 }
 
-void RunoffEditor::Open() {
+void RunoffEditor::ReadIntoForm() {
     constexpr OpenTexts kTexts{
         "(Runoff Files) *.iro | *.iro",
         "OpenFileIro: Bad filename, Cancelling Open File - Back to main page",

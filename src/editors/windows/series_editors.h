@@ -40,7 +40,7 @@ public:
     static constexpr const char* kName = "frmEditIrn";
 
     explicit RainfallEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     void Write(const QString& path) override;
@@ -53,7 +53,7 @@ public:
     static constexpr const char* kName = "frmEditiro";
 
     explicit RunoffEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     RunoffTable WithTypedHeader(Series points) const;

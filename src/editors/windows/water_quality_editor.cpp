@@ -38,7 +38,7 @@ WaterQualityEditor::WaterQualityEditor(Workbench& bench)
     On(directInput_, &QCheckBox::toggled, [this] { SwitchMethod(); });
 }
 
-void WaterQualityEditor::Open() {
+void WaterQualityEditor::ReadIntoForm() {
     Quality& quality = Model().WaterQuality;
     OpenProjectFile(
         {"OpenFileIwq: Filename:%1 does not exist - Try again", "OpenFileIwq: Can't open file: %1"},

@@ -10,7 +10,7 @@ public:
     static constexpr const char* kName = "frmEditIwqTalso";
 
     explicit WaterQualityEditor(Workbench& bench);
-    void Open() override;
+    void ReadIntoForm() override;
 
 private:
     /// Opens the boxes of the chosen method; locks and empties the others.

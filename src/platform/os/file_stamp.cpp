@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/os/paths.h"
 
@@ -17,7 +18,6 @@ bool IsRecent(const QDateTime& time) {
     return time.msecsTo(QDateTime::currentDateTime()) <= kTimeStepMs;
 }
 
-/// Empty when the file can't be read.
 QByteArray Digest(const QString& path) {
     QFile file(path);
     QCryptographicHash digest(QCryptographicHash::Sha1);
@@ -29,26 +29,30 @@ QByteArray Digest(const QString& path) {
 
 }  // namespace
 
-FileStamp::FileStamp(const QString& path) : path_(AbsoluteHostPath(path)), look_(LookAt(path_)) {
-    if (look_.Exists && IsRecent(look_.Time)) {
-        digest_ = Digest(path_);
-    }
-}
+FileStamp::FileStamp(const QString& path) : path_(AbsoluteHostPath(path)), look_(LookAt(path_)) {}
 
-bool FileStamp::Changed() {
-    const Look now = LookAt(path_);
-    if (now != look_) {
+bool FileStamp::Changed() const {
+    const QFileInfo file(path_);
+    if (file.isFile() != look_.Exists) {
         return true;
     }
-    if (digest_) {
-        if (Digest(path_) != *digest_) {
-            return true;
-        }
-        // From now on any write gives a later time.
-        if (!IsRecent(now.Time)) {
-            digest_.reset();
-        }
+    if (!look_.Exists) {
+        return false;
     }
+    if (file.size() != look_.Size) {
+        return true;
+    }
+    const QDateTime time = file.lastModified();
+    // A write in the same step of the clock may keep the time, so only a settled one proves that
+    // nothing was written.
+    if (time == look_.Time && look_.Settled) {
+        return false;
+    }
+    if (Digest(path_) != look_.Digest) {
+        return true;
+    }
+    look_.Time = time;
+    look_.Settled = !IsRecent(time);
     return false;
 }
 
@@ -57,7 +61,8 @@ FileStamp::Look FileStamp::LookAt(const QString& path) {
     if (!file.isFile()) {
         return {};
     }
-    return {true, file.size(), file.lastModified()};
+    const QDateTime time = file.lastModified();
+    return {true, file.size(), time, Digest(path), !IsRecent(time)};
 }
 
 FileStamps StampFiles(const QStringList& paths) {
@@ -66,6 +71,10 @@ FileStamps StampFiles(const QStringList& paths) {
         stamps.emplace_back(path);
     }
     return stamps;
+}
+
+bool AnyChanged(FileStamps& files) {
+    return std::ranges::any_of(files, [](const FileStamp& file) { return file.Changed(); });
 }
 
 }  // namespace lorven

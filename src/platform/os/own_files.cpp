@@ -4,18 +4,37 @@
 
 namespace lorven {
 
-void OwnFiles::NoteRead(const QString& path) {
-    read_ = AbsoluteHostPath(path);
-    written_.clear();
+void OwnFiles::NoteRead(FileStamp before) {
+    read_ = std::move(before);
+    written_.reset();
 }
 
 void OwnFiles::NoteWritten(const QString& path) {
-    written_ = AbsoluteHostPath(path);
+    written_.emplace(path);
+}
+
+const std::optional<FileStamp>* OwnFiles::Find(const QString& path) const {
+    // The file written last goes first: it is the one that holds the values now.
+    for (const std::optional<FileStamp>* own : {&written_, &read_}) {
+        if (*own && SameFile((*own)->Path(), path)) {
+            return own;
+        }
+    }
+    return nullptr;
 }
 
 bool OwnFiles::Include(const QString& path) const {
-    const auto is = [&path](const QString& own) { return !own.isEmpty() && SameFile(own, path); };
-    return is(read_) || is(written_);
+    return Find(path) != nullptr;
+}
+
+bool OwnFiles::HoldsOwnValues(const QString& path) const {
+    const std::optional<FileStamp>* own = Find(path);
+    return own && !(*own)->Changed();
+}
+
+QString OwnFiles::Latest() const {
+    const std::optional<FileStamp>& latest = written_ ? written_ : read_;
+    return latest ? latest->Path() : QString();
 }
 
 }  // namespace lorven

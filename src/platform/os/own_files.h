@@ -1,24 +1,34 @@
 #pragma once
 
-#include <QString>
+#include <optional>
+
+#include "platform/os/file_stamp.h"
 
 namespace lorven {
 
 /// The file that an editor's values were read from and the one that they were last written to:
-/// the only two that its save may replace without a question.
+/// the only two that its save may replace without a question, and only while each still holds
+/// what was read from it or written to it.
 class OwnFiles {
 public:
-    /// Forgets the files of the values before.
-    void NoteRead(const QString& path);
+    /// Forgets the files of the values before. `before` is the stamp of the file, taken before it
+    /// was read.
+    void NoteRead(FileStamp before);
+    /// Takes the stamp of the file that was just written.
     void NoteWritten(const QString& path);
 
+    /// Whether `path` is one of the two, whatever it holds now.
     bool Include(const QString& path) const;
+    /// Whether `path` is one of the two and still holds what the editor read or wrote.
+    bool HoldsOwnValues(const QString& path) const;
     /// The full path of the later of the two; empty for values that have no file.
-    const QString& Latest() const { return written_.isEmpty() ? read_ : written_; }
+    QString Latest() const;
 
 private:
-    QString read_;
-    QString written_;
+    const std::optional<FileStamp>* Find(const QString& path) const;
+
+    std::optional<FileStamp> read_;
+    std::optional<FileStamp> written_;
 };
 
 }  // namespace lorven

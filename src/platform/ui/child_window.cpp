@@ -50,6 +50,25 @@ void ScrollBy(QScrollBar& bar, int pixels) {
     bar.setValue(bar.value() + pixels);
 }
 
+/// Everything that the user can change in the window's controls, as one text.
+QString ValuesOf(const QWidget& window) {
+    QStringList values;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            values << box->text();
+        } else if (const auto* table = qobject_cast<const QPlainTextEdit*>(control)) {
+            values << table->toPlainText();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            values << list->currentText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+                   button && button->isCheckable()) {
+            values << QString::number(int(button->isChecked()));
+        }
+    }
+    // A separator that no box holds.
+    return values.join(QChar(0x1f));
+}
+
 }  // namespace
 
 ChildWindow::ChildWindow(Desktop& desktop, const QString& caption, QSize size) : desktop_(desktop) {
@@ -110,6 +129,22 @@ void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) 
     }
     onFileChange_ = std::move(onChange);
     shownFiles_->Follow(std::move(files));
+}
+
+void ChildWindow::FollowEditedFile(FileStamps file, std::function<void()> putAway) {
+    FollowFiles(std::move(file), [this, putAway = std::move(putAway)] {
+        if (!HoldsTypedValues()) {
+            putAway();
+        }
+    });
+}
+
+void ChildWindow::NoteShownValues() {
+    shownValues_ = ValuesOf(*this);
+}
+
+bool ChildWindow::HoldsTypedValues() const {
+    return ValuesOf(*this) != shownValues_;
 }
 
 void ChildWindow::SetDialogBorder() {

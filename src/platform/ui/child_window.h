@@ -31,6 +31,15 @@ public:
     /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
     void FollowFiles(FileStamps files, std::function<void()> onChange = {});
 
+    /// For an editor of the file: once it holds something else, `putAway` runs, unless the user has
+    /// changed a value since NoteShownValues. What was typed is never dropped unasked, and the
+    /// editor's save asks before it writes over the changed file (see OwnFiles).
+    void FollowEditedFile(FileStamps file, std::function<void()> putAway);
+    /// Remembers what the controls hold now: the values that were read or saved.
+    void NoteShownValues();
+    /// Whether a control holds something else than at NoteShownValues.
+    bool HoldsTypedValues() const;
+
 protected:
     ChildWindow(Desktop& desktop, const QString& caption, QSize size);
 
@@ -51,7 +60,7 @@ protected:
     template <class Sender, class Signal>
     void On(Sender* sender, Signal signal, std::function<void()> handler) {
         connect(sender, signal, this,
-                [this, handler = std::move(handler)] { desktop_.RunHandler(handler); });
+                [this, handler = std::move(handler)] { desktop_.RunHandler(handler, this); });
     }
     /// Runs the handler when the user moves on from the box to another control, having changed its
     /// text, or also when it is as it was, with `FocusTracker::LeftUnchanged::Counts`.
@@ -77,6 +86,7 @@ private:
     Desktop& desktop_;
     ShownFiles* shownFiles_ = nullptr;
     std::function<void()> onFileChange_;
+    QString shownValues_;
 };
 
 }  // namespace lorven

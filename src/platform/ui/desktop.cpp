@@ -62,8 +62,15 @@ QList<ChildWindow*> Desktop::VisibleWindows() const {
     return windows;
 }
 
-void Desktop::RunHandler(const std::function<void()>& handler) {
+void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow* owner) {
+    const auto shows = [owner] { return owner && owner->IsLoaded() && !owner->isHidden(); };
     Attempt([&] {
+        // Another program may have written a file since the last handler.
+        const bool shown = shows();
+        LookAtShownFiles();
+        if (shown && !shows()) {
+            return;
+        }
         // A value typed into a box has to be taken before the button that was pressed next acts.
         Attempt([this] { focus_.RunPendingHandlers(); });
         handler();

@@ -72,14 +72,15 @@ public:
     QList<ChildWindow*> VisibleWindows() const;
 
     /// Runs what the user triggered: an Attempt, after the handlers of the boxes that the user
-    /// left.
-    void RunHandler(const std::function<void()>& handler);
+    /// left. The shown files are looked at before it and after it, so that no handler acts on what
+    /// a changed file showed: a handler of a window that this puts away doesn't run.
+    void RunHandler(const std::function<void()>& handler, const ChildWindow* owner = nullptr);
     /// Runs one step of an operation, and shows the failure that ends it, if any; it returns false
     /// then. A window that is unloaded meanwhile stays in memory until no attempt is under way.
     bool Attempt(const std::function<void()>& step);
 
     /// Has everything that shows a file (ShownFiles) look whether the file has changed. Handlers
-    /// do it when they end; whoever starts a program does it when the program has ended.
+    /// do it when they start and end; whoever starts a program does it when the program has ended.
     void LookAtShownFiles() { emit FilesMayHaveChanged(); }
 
     FocusTracker& Focus() { return focus_; }

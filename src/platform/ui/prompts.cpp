@@ -88,8 +88,11 @@ std::optional<QString> Prompts::OpenFileUpTo(qint64 maxBytes, const FileRequest&
 }
 
 bool Prompts::MayReplace(const QString& path, const OwnFiles& own) {
-    return !FileExists(path) || own.Include(path) ||
-           AskToReplace(WithHostSeparators(AbsoluteHostPath(path)));
+    if (!FileExists(path) || own.HoldsOwnValues(path)) {
+        return true;
+    }
+    return AskToReplace(WithHostSeparators(AbsoluteHostPath(path)),
+                        own.Include(path) ? InTheWay::ChangedOwnFile : InTheWay::OtherFile);
 }
 
 std::optional<QStringList> Prompts::AskForFiles(FileDialog kind, const FileRequest& request) {
@@ -105,9 +108,13 @@ std::optional<QString> Prompts::AskForFile(FileDialog kind, const FileRequest& r
     return paths ? std::optional(paths->value(0)) : std::nullopt;
 }
 
-bool DialogPrompts::AskToReplace(const QString& path) {
-    QMessageBox box(QMessageBox::Warning, kApplicationTitle,
-                    path + " already exists.\nDo you want to replace it?",
+bool DialogPrompts::AskToReplace(const QString& path, InTheWay file) {
+    const QString text = file == InTheWay::ChangedOwnFile
+                             ? path +
+                                   " has been written since this window read or saved it."
+                                   "\nDo you want to replace it with what the window shows?"
+                             : path + " already exists.\nDo you want to replace it?";
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle, text,
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);

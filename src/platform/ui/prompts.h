@@ -39,14 +39,19 @@ public:
     /// For callers that pass over a cancel, an empty name and a file above `maxBytes` alike.
     std::optional<QString> OpenFileUpTo(qint64 maxBytes, const FileRequest& request);
 
-    /// Comes before every save whose name no dialog gave. A file that is in the way, and isn't one
-    /// of the editor's own, is replaced only if the user says Yes.
+    /// Comes before every save whose name no dialog gave. A file that is in the way is replaced
+    /// only if the user says Yes, unless it is one of the editor's own and still holds what the
+    /// editor read or wrote.
     [[nodiscard]] bool MayReplace(const QString& path, const OwnFiles& own);
 
 protected:
     enum class FileDialog { Open, OpenSeveral, Save };
+    enum class InTheWay {
+        OtherFile,
+        ChangedOwnFile,  ///< The editor's own file, which someone else has written since.
+    };
 
-    virtual bool AskToReplace(const QString& path) = 0;
+    virtual bool AskToReplace(const QString& path, InTheWay file) = 0;
     virtual void ShowMessage(const QString& text, MessageIcon icon, const QString& title) = 0;
     virtual std::optional<QStringList> ShowFileDialog(FileDialog kind,
                                                       const FileRequest& request) = 0;
@@ -63,7 +68,7 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
-    bool AskToReplace(const QString& path) override;
+    bool AskToReplace(const QString& path, InTheWay file) override;
     void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override;
     std::optional<QStringList> ShowFileDialog(FileDialog kind, const FileRequest& request) override;
 

@@ -10,7 +10,7 @@ ShownFiles::ShownFiles(Desktop& desktop, QObject* owner, std::function<void()> o
 }
 
 void ShownFiles::Look() {
-    if (std::ranges::any_of(files_, [](FileStamp& file) { return file.Changed(); })) {
+    if (AnyChanged(files_)) {
         files_.clear();
         desktop_.Attempt(onChange_);
     }
