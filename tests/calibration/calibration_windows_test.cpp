@@ -317,6 +317,42 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     EXPECT_EQ(bench.Strip.Files().Iro, runoff);
 }
 
+TEST_F(CalibrationWindows, MeasuredDataRewrittenElsewhereIsNeitherShownNorSavedOverUnasked) {
+    folder.Write("inverse/obs.txt", "60 1 1\n120 2 1\n");
+    const WindowDriver flow = Open(kFlow, "inverse/obs.txt");
+    flow.Click("cmdEditMEASHYD");
+    folder.Write("inverse/obs.txt", "60 1 1\n120 2 1\n180 3 1\n");
+    flow.Click("cmdEditMEASHYD");
+    EXPECT_THAT(Window(kEditor).Text("txtMeasHyd"), HasText("180"));
+
+    // Typed rows stay on the screen, and the file is kept unless the user says Yes.
+    Window(kEditor).Type("txtMeasHyd", "60, 1, 1\n120, 4, 1");
+    folder.Write("inverse/obs.txt", "60 1 1\n");
+    prompts.ExpectQuestion(folder.Path("inverse/obs.txt"), false);
+    Window(kEditor).Click("cmdSaveMeasH");
+    EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 1 1\n");
+    EXPECT_TRUE(IsShown(kEditor));
+
+    // Without typing, the editor goes at the next step.
+    prompts.ExpectQuestion(folder.Path("inverse/obs.txt"), true);
+    Window(kEditor).Click("cmdSaveMeasH");
+    folder.Write("inverse/obs.txt", "60 1 1\n");
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_FALSE(IsShown(kEditor));
+}
+
+TEST_F(CalibrationWindows, RunWithTheTypedValuesOfTheOpenEditors) {
+    const WindowDriver flow = Open(kFlow);
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    flow.Click("cmdRunInvSim");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
+    EXPECT_FALSE(IsShown("frmEditikw"));
+    FinishConsole();
+}
+
 TEST_F(CalibrationWindows, SaveNoEmptyTableOverMeasuredDataThatWasNotRead) {
     folder.Write("inverse/Untitled.txt", "60 1 1\n");
     const WindowDriver flow = Open(kFlow, "inverse/Untitled.txt");

@@ -24,6 +24,11 @@ TEST(FileStamp, TellsEveryChangeOfWhatTheFileHolds) {
     folder.Write("a.osp", "two");
     EXPECT_TRUE(written.Changed());
 
+    // A touch, or the same bytes written again, is no change.
+    FileStamp same(folder.Path("a.osp"));
+    folder.Write("a.osp", "two");
+    EXPECT_FALSE(same.Changed());
+
     FileStamp removed(folder.Path("a.osp"));
     RemoveFile(folder.Path("a.osp"));
     EXPECT_TRUE(removed.Changed());

@@ -126,5 +126,21 @@ TEST_F(SensitivityWindows, AnUncertaintyFileReadSinceLeavesTheStatisticsAlone) {
     EXPECT_EQ(Window(kChart).Text("lblMean"), "Sampled Mean = 30");
 }
 
+TEST_F(SensitivityWindows, NothingIsReportedOrCopiedOfAFileThatAnotherProgramHasRewritten) {
+    Analyse(folder.Write("a.sen", SensitivityFile(kCropFactor, {{1, 10}, {2, 20}, {3, 60}})));
+    Window(kAnalysis).Click("Option2(7)");
+    Plot("cmdPlot");
+    folder.Write("a.sen", SensitivityFile(kCropFactor, {{1, 90}, {2, 95}, {3, 97}}));
+
+    // Each window that showed it goes before its button acts; no file dialog comes.
+    Window(kChart).Click("cmdCopyPlot");
+    EXPECT_FALSE(IsLoaded(kChart) || IsLoaded(kAnalysis) || IsLoaded("frmInfo"));
+
+    Analyse(folder.Path("a.sen"));
+    folder.Write("a.sen", SensitivityFile(kCropFactor, {{1, 10}, {2, 20}, {3, 60}}));
+    Window(kAnalysis).Click("cmdOutputSenResults");
+    EXPECT_FALSE(IsLoaded(kAnalysis) || IsLoaded("frmGenViewer"));
+}
+
 }  // namespace
 }  // namespace lorven::test

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QTimer>
 
 #include "support/analysis_fixture.h"
 #include "support/result_files.h"
@@ -189,6 +190,28 @@ TEST_F(UncertaintyWindows, ADistributionThatCannotBeSampledIsNotStored) {
         Window(dialog).Click("cmdCancel");
     }
     DoSimulations(kStrip, {});
+}
+
+TEST_F(UncertaintyWindows, AWindowOfTheResultsThatABatchBeginsAnewGoesWhenItsRunsStart) {
+    SetUpFilterStrip("mnuUncertlorv");
+    Vary(kStrip, "SS", "cmbSS", "Uniform");
+    Window("frmSetUniform").Click("cmdOK");
+    DoSimulations(kStrip, {kResults});
+    Analyse(folder.Path(kResults));
+    ASSERT_TRUE(IsLoaded(kAnalysis));
+
+    // Seen while the first model of the next batch runs.
+    std::optional<bool> shownDuringRuns;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (IsLoaded("frmUNCrun") && !shownDuringRuns) {
+            shownDuringRuns = IsLoaded(kAnalysis);
+        }
+    });
+    look.start(0);
+    DoSimulations(kStrip, {kResults});
+    ASSERT_TRUE(shownDuringRuns.has_value());
+    EXPECT_FALSE(*shownDuringRuns);
 }
 
 TEST_F(UncertaintyWindows, NothingIsPlottedFromAnEarlierFile) {

@@ -5,7 +5,9 @@
 #include "calibration/windows/calibration_files.h"
 #include "calibration/windows/measured_data_editor.h"
 #include "calibration/windows/results_window.h"
+#include "editors/windows/project_saving.h"
 #include "platform/os/error.h"
+#include "platform/os/paths.h"
 #include "platform/ui/console_window.h"
 
 namespace lorven {
@@ -143,11 +145,20 @@ void CalibrationWindow::Run() {
         throw Error(
             "A calibration is still running. Wait until it has finished, or close its console.");
     }
+    // The calibrator reads the project's files: what its editors show is saved first, as for a run.
+    if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {
+        return;
+    }
     WriteInverseCfg(plan);
     bench_.Hide<CalibrationResultsWindow>();
     if (kind_ == CalibrationKind::Hydrograph || PassesCoarseDpCheck(plan)) {
         RunInverseBatch(InverseFolder(plan.WorkingDir));
     }
+}
+
+bool CalibrationWindow::IsOpenProject(const CalibrationPlan& plan) const {
+    return bench_.Strip.IsNamed() &&
+           SameFile(FullPath(plan.WorkingDir, plan.ProjectName), bench_.Strip.SavePath());
 }
 
 bool CalibrationWindow::PassesCoarseDpCheck(const CalibrationPlan& plan) const {

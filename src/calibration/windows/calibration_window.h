@@ -33,6 +33,8 @@ private:
 
     CalibrationPlan Plan() const;
     void Run();
+    /// Whether the calibration is of the strip's open project, whose editors may hold typed values.
+    bool IsOpenProject(const CalibrationPlan& plan) const;
     bool PassesCoarseDpCheck(const CalibrationPlan& plan) const;
     void RunInverseBatch(const InverseFolder& folder);
 

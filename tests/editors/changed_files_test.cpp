@@ -1,0 +1,142 @@
+#include <QFile>
+
+#include "support/consoles.h"
+#include "support/window_fixture.h"
+
+// Files that change while an editor shows them: another program, another copy of this one, or a
+// model may write them between two steps of the user.
+namespace lorven::test {
+namespace {
+
+/// Rewrites the file with the same bytes: a touch, or a model that writes what was there.
+void Touch(const TestFolder& folder, const QString& name) {
+    folder.Write(name, folder.Read(name));
+}
+
+/// Gives the file a time of an hour ago, as if it had been written long before.
+void Age(const TestFolder& folder, const QString& name) {
+    QFile file(folder.Path(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+}
+
+class ChangedFiles : public WindowTest {
+protected:
+    ChangedFiles() {
+        folder.AddSample();
+        OpenLis("sample.lis");
+        OpenPrj("sample.prj");
+    }
+
+    /// The soil file, written by another program with another VKS.
+    QByteArray ChangeSoilElsewhere() {
+        folder.Write("inputs/sample.iso",
+                     folder.Read("inputs/sample.iso").replace("1.2E-05", "3.4E-05"));
+        return folder.Read("inputs/sample.iso");
+    }
+
+    bool ModelStarted() const { return !OpenConsoles().isEmpty(); }
+};
+
+TEST_F(ChangedFiles, AnEditorAsksBeforeItsSaveWritesOverWhatAnotherProgramWrote) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    Window("frmEditiso").Type("txtSav", ".2");
+    const QByteArray theirs = ChangeSoilElsewhere();
+
+    // Their file is kept when the user says No, and what the user typed stays on the screen.
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
+    EXPECT_TRUE(IsShown("frmEditiso"));
+    EXPECT_EQ(Window("frmEditiso").Text("txtSav"), ".2");
+
+    // A Run asks as the Save does, and starts nothing on a No.
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_FALSE(ModelStarted());
+    EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
+
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), true);
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("1.2E-05   .2 "));
+    // From now on the file is the editor's own again.
+    Window("frmEditiso").Type("txtSav", ".3");
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("1.2E-05   .3 "));
+}
+
+TEST_F(ChangedFiles, AnEditorWithNothingTypedGoesBeforeItsButtonActs) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    const QByteArray theirs = ChangeSoilElsewhere();
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_FALSE(IsShown("frmEditiso"));
+    EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
+    Window("frmEditPrj").Click("cmdEditISO");
+    EXPECT_THAT(Window("frmEditiso").Text("txtKs"), HasText("3.4E-05"));
+}
+
+TEST_F(ChangedFiles, TheSameBytesWrittenAgainAreNoChange) {
+    Window("frmEditPrj").Click("cmdEditISD");
+    Window("frmEditisd").Type("txtCI", ".9");
+    Age(folder, "inputs/sample.isd");
+    Touch(folder, "inputs/sample.isd");
+    Window("frmEditisd").Click("cmdSaveisd");
+    EXPECT_TRUE(IsShown("frmEditisd"));
+    EXPECT_THAT(folder.Read("inputs/sample.isd"), HasText(".9"));
+
+    // A file of the same length with other bytes, long after the editor read it, is a change.
+    Window("frmEditPrj").Click("cmdEditISO");
+    Age(folder, "inputs/sample.iso");
+    Window("frmEditiso").Type("txtSav", ".2");
+    folder.Write("inputs/sample.iso",
+                 folder.Read("inputs/sample.iso").replace("1.2E-05", "1.3E-05"));
+    prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    Window("frmEditiso").Click("cmdSaveiso");
+}
+
+TEST_F(ChangedFiles, ARunSavesWhatEveryOpenInputEditorShows) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    Window("frmEditiso").Type("txtKs", "2.5E-05");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    // Not yet taken with Done.
+    Window("frmEditSegProp").Type("txtSegProp", "3, .3, .04\n8, .4, .02\n");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("2.5E-05"));
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"),
+                HasText(" 2\r\n 3   .3   .04\r\n 8   .4   .02\r\n"));
+    EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp"));
+    EXPECT_TRUE(IsShown("frmEditiso"));
+}
+
+TEST_F(ChangedFiles, ARunWhoseSaveIsRefusedStartsNoModel) {
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "4");
+    folder.Write("inputs/sample.ikw",
+                 folder.Read("inputs/sample.ikw").replace("\r\n 50\r\n", "\r\n 9\r\n"));
+    const QByteArray theirs = folder.Read("inputs/sample.ikw");
+    prompts.ExpectQuestion(folder.Path("inputs/sample.ikw"), false);
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_FALSE(ModelStarted());
+    EXPECT_EQ(folder.Read("inputs/sample.ikw"), theirs);
+    EXPECT_TRUE(IsShown("frmEditikw"));
+}
+
+TEST_F(ChangedFiles, TheOverlandFlowFileThatTheProjectNamesIsTheOneSavedAndRun) {
+    folder.Write("inputs/wide.ikw",
+                 folder.Read("inputs/sample.ikw").replace("\r\n 50\r\n", "\r\n 70\r\n"));
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "4");
+    Window("frmEditPrj").Type("txtOverLandFile", "inputs\\wide.ikw");
+    const QByteArray ours = folder.Read("inputs/sample.ikw");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_FALSE(IsShown("frmEditikw"));
+    EXPECT_EQ(folder.Read("inputs/sample.ikw"), ours);
+    EXPECT_THAT(folder.Read("sample.prj"), HasText("inputs\\wide.ikw"));
+    EXPECT_THAT(folder.Read("inputs/wide.ikw"), HasText("\r\n 70\r\n"));
+    FinishConsole();
+}
+
+}  // namespace
+}  // namespace lorven::test
