@@ -110,6 +110,18 @@ TEST_F(ChangedFiles, ARunSavesWhatEveryOpenInputEditorShows) {
     EXPECT_TRUE(IsShown("frmEditiso"));
 }
 
+TEST_F(ChangedFiles, TheSourceAreaRunAsksBeforeWritingOverItsChangedInput) {
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextRainfall", "50");
+    folder.Write("inputs/sample.inp", folder.Read("inputs/sample.inp").replace(" 55 ", " 60 "));
+    const QByteArray theirs = folder.Read("inputs/sample.inp");
+    prompts.ExpectQuestion(folder.Path("inputs/sample.inp"), false);
+    Window("frmEditKZPrj").Click("cmdRunProj");
+    EXPECT_FALSE(ModelStarted());
+    EXPECT_EQ(folder.Read("inputs/sample.inp"), theirs);
+    EXPECT_EQ(Window("frmEditKZ").Text("TextRainfall"), "50");
+}
+
 TEST_F(ChangedFiles, ARunWhoseSaveIsRefusedStartsNoModel) {
     Window("frmEditPrj").Click("cmdEditKW");
     Window("frmEditikw").Type("txtfwidth", "4");

@@ -111,7 +111,7 @@ std::optional<QString> Prompts::AskForFile(FileDialog kind, const FileRequest& r
 bool DialogPrompts::AskToReplace(const QString& path, InTheWay file) {
     const QString text = file == InTheWay::ChangedOwnFile
                              ? path +
-                                   " has been written since this window read or saved it."
+                                   " has changed since this window read or saved it."
                                    "\nDo you want to replace it with what the window shows?"
                              : path + " already exists.\nDo you want to replace it?";
     QMessageBox box(QMessageBox::Warning, kApplicationTitle, text,
