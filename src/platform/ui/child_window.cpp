@@ -112,6 +112,10 @@ void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) 
     shownFiles_->Follow(std::move(files));
 }
 
+FileStamps ChildWindow::FollowedFiles() const {
+    return shownFiles_ ? shownFiles_->Files() : FileStamps();
+}
+
 void ChildWindow::SetDialogBorder() {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -163,6 +167,7 @@ bool ChildWindow::event(QEvent* event) {
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    desktop_.Attempt([this] { OnClose(); });
     Unload();
 }
 
