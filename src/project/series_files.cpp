@@ -106,4 +106,22 @@ void WriteIroFile(const QString& path, const RunoffTable& runoff, WriteMode mode
         runoff.Points, mode);
 }
 
+std::optional<QString> ReadIrnPoints(const QString& path, Series& points) {
+    TextFile file(path);
+    ReadFaults faults(file);
+    LineFields header(file);
+    QString peak;
+    return ReadCountAndPoints(file, header, faults, peak, points);
+}
+
+std::optional<QString> ReadIroPoints(const QString& path, Series& points) {
+    TextFile file(path);
+    ReadFaults faults(file);
+    // The source area's width and length.
+    file.ReadPlainLine();
+    LineFields header(file);
+    QString peak;
+    return ReadCountAndPoints(file, header, faults, peak, points);
+}
+
 }  // namespace lorven::fileio

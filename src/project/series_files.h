@@ -19,4 +19,9 @@ void WriteIrnFile(const QString& path, const RainfallTable& rainfall,
 [[nodiscard]] std::optional<QString> ReadIroFile(const QString& path, RunoffTable& runoff);
 void WriteIroFile(const QString& path, const RunoffTable& runoff, WriteMode mode = WriteMode::Safe);
 
+/// The points alone, for a plot. The header's values are passed over, so a warning speaks only of
+/// the count and the points.
+[[nodiscard]] std::optional<QString> ReadIrnPoints(const QString& path, Series& points);
+[[nodiscard]] std::optional<QString> ReadIroPoints(const QString& path, Series& points);
+
 }  // namespace lorven::fileio

@@ -45,6 +45,18 @@ TEST_F(AnalysisSetups, AskAgainOnlyForTheProjectOfAClosedWindow) {
     EXPECT_TRUE(bench.Desk().VisibleWindows().isEmpty());
 }
 
+TEST_F(AnalysisSetups, ShowTheParticleDiameterAsItsCaptionStands) {
+    for (const auto& [menu, window] :
+         {std::pair{"mnuLorvSensParam", kStrip}, std::pair{"mnuUncertlorv", "frmUncVFSparams"}}) {
+        SetUpFilterStrip(menu);
+        const QWidget& tick = Window(window).Control("chkDp");
+        EXPECT_EQ(Window(window).Text("chkDp"),
+                  "Particle Class Diameter, dp (cm)  (-1 => Model Selects dp based on Soil Type)");
+        EXPECT_GE(tick.width(), tick.sizeHint().width()) << window;
+        Window(window).Click("cmdCancel");
+    }
+}
+
 TEST_F(AnalysisSetups, NeverMixOneProjectsValuesWithAnothersFiles) {
     SetUpFilterStrip("mnuLorvSensParam");
     OpenPrj("sample-wq.prj");

@@ -36,7 +36,7 @@ protected:
     }
 
     WindowDriver EditProfile() {
-        PlotSegmentProfile(bench.Desk(), {}, {{2, 0.4, 0.05}, {5, 0.4, 0.02}});
+        PlotSegmentProfile(bench.Desk(), {}, {{2, 0.4, 0.05}, {5, 0.4, 0.02}}, {});
         Window("frmpltseg").Click("cmdEditPlot");
         return Window("frmEditGraph");
     }
@@ -67,6 +67,69 @@ TEST_F(PlotWindows, TheSegmentEditorPlotsItsText) {
     Window("frmEditSegProp").Type("txtSegProp", "4, .4, .25");
     Window("frmEditSegProp").Click("cmdViewSeg");
     EXPECT_EQ(Points("frmpltseg"), (std::vector<ChartPoint>{{0, 0}, {4, -1}}));
+}
+
+TEST_F(PlotWindows, APlotOfAnEditorGoesWhenTheEditorsFileIsWritten) {
+    const struct {
+        const char* Button;
+        const char* Editor;
+        const char* Plot;
+        const char* Written;
+        QByteArray Bytes;
+    } cases[] = {
+        {"cmdEditIRN", "frmEditIrn", "frmplthyet", "inputs/a.irn", CrLf({"1 2", "60 2"})},
+        {"cmdEditIRO", "frmEditiro", "frmplthyd", "inputs/a.iro", CrLf({"4 34", "1 2", "60 2"})},
+    };
+    for (const auto& c : cases) {
+        OpenProject();
+        Window("frmEditPrj").Click(c.Button);
+        Window(c.Editor).Click("cmdPlot");
+        EXPECT_EQ(Window(c.Plot).Caption(),
+                  QString(c.Plot) == "frmplthyd" ? "Hydrograph" : "Hyetograph");
+        // A model writes the file, and the plot may no longer show the old peak.
+        folder.Write(c.Written, c.Bytes);
+        bench.Desk().LookAtShownFiles();
+        EXPECT_FALSE(IsShown(c.Editor)) << c.Editor;
+        EXPECT_FALSE(IsLoaded(c.Plot)) << c.Plot;
+    }
+
+    OpenProject();
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    Window("frmEditSegProp").Click("cmdViewSeg");
+    folder.Write("inputs/a.ikw", folder.Read("inputs/a.ikw") + "\r\n");
+    bench.Desk().LookAtShownFiles();
+    EXPECT_FALSE(IsLoaded("frmpltseg"));
+}
+
+TEST_F(PlotWindows, AFilesPlotRedrawnFromTheEditorNamesAndFollowsTheEditorsFile) {
+    OpenProject();
+    prompts.ChooseFile(folder.Write("inputs/b.iro", CrLf({"4 34", "2 1", "60 1", "120 3"})));
+    Menu("mnupltKZhyd");
+    EXPECT_EQ(Window("frmplthyd").Caption(), "Runoff Hydrograph: inputs/b.iro");
+
+    Window("frmEditPrj").Click("cmdEditIRO");
+    Window("frmEditiro").Click("cmdPlot");
+    EXPECT_EQ(Window("frmplthyd").Caption(), "Hydrograph");
+    EXPECT_EQ(Points("frmplthyd"), (std::vector<ChartPoint>{{1, 1e6}}));
+    folder.Write("inputs/b.iro", CrLf({"4 34", "1 5", "60 5"}));
+    bench.Desk().LookAtShownFiles();
+    EXPECT_TRUE(IsShown("frmplthyd"));
+    folder.Write("inputs/a.iro", CrLf({"4 34", "1 5", "60 5"}));
+    bench.Desk().LookAtShownFiles();
+    EXPECT_FALSE(IsLoaded("frmplthyd"));
+}
+
+TEST_F(PlotWindows, APlotOfAFileWarnsOnlyOfThePointsThatItDraws) {
+    prompts.ChooseFile(folder.Write("inputs/a.iro", CrLf({"", "2 1", "60 1", "120 2"})));
+    Menu("mnupltKZhyd");
+    EXPECT_EQ(Points("frmplthyd"), (std::vector<ChartPoint>{{1, 1e6}, {2, 2e6}}));
+
+    prompts.ChooseFile(folder.Write("inputs/a.irn", CrLf({"3", "0 1", "60 1"})));
+    // Of a header value that it lacks, the warning would speak before the points.
+    prompts.ExpectMessage(
+        "couldn't be read whole. It announces 3 points, but 1 of them are missing.");
+    Menu("mnupltKZhyet");
 }
 
 TEST_F(PlotWindows, FilesAreReadAsTheEditorsReadThemAndLeaveTheProjectAlone) {
@@ -118,6 +181,19 @@ TEST_F(PlotWindows, TheChartFollowsAMaximisedWindowAndClosingRestoresTheOwner) {
     owner->showMaximized();
     window->close();
     EXPECT_FALSE(owner->isMaximized());
+}
+
+TEST_F(PlotWindows, ChartsThatTheProgramPutsAwayLeaveTheirOwnerAsItWas) {
+    OpenProject();
+    ChildWindow* owner = bench.Desk().Find("frmEditPrj");
+    PlotBalance("10");
+    owner->showMaximized();
+    // A run writes the summary again.
+    folder.Write("output/a.osp", "20 kg = Mass Sediment Input");
+    bench.Desk().LookAtShownFiles();
+    EXPECT_FALSE(IsLoaded("frmPlotSed") || IsLoaded("frmPlotHydro"));
+    EXPECT_TRUE(owner->isMaximized());
+    EXPECT_TRUE(owner->isVisible());
 }
 
 TEST_F(PlotWindows, PreviewChangesTheChartAndCancelBringsItBack) {

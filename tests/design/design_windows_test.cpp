@@ -250,5 +250,26 @@ TEST_F(DesignWindows, ViewResultsSaysWhatItCannotShow) {
     EXPECT_TRUE(IsLoaded("frmGraphs"));
 }
 
+TEST_F(DesignWindows, TheChartsDrawTheFileThatTheViewerShows) {
+    const auto results = [](const char* ratio) {
+        return "Input Design Parameters:\n\n5, 5, 5\n2, 2, 0\nStrmDuration:, 6, Amounts:, "
+               "30\n\n\n\n"
+               "0, 30, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, .1, " +
+               QByteArray(ratio) + "\n";
+    };
+    folder.Write("output/short.csv", results(".2"));
+    ViewResults("output/short.csv");
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_EQ(Chart().Series, (std::vector<ChartSeries>{{"T 1", {{5, 0.2}}}}));
+
+    // Another copy of the program writes the file again.
+    folder.Write("output/short.csv", results(".35"));
+    bench.Desk().LookAtShownFiles();
+    EXPECT_THAT(Window(kViewer).Text("txtOtpt"), HasText(", .35"));
+    EXPECT_FALSE(IsShown(kCharts));
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_EQ(Chart().Series, (std::vector<ChartSeries>{{"T 1", {{5, 0.35}}}}));
+}
+
 }  // namespace
 }  // namespace lorven::test

@@ -30,9 +30,8 @@ QString ParameterWindow::RowName(const QString& prefix, AnalysisParam param) {
     return prefix + kSuffixes[param];
 }
 
-QCheckBox* ParameterWindow::MakeTick(AnalysisParam param, QString caption) {
-    // A check box doesn't wrap its caption, so a remark in it gets a line of its own here.
-    QCheckBox* tick = MakeCheckBox(RowName("chk", param), caption.replace("  (", "\n("));
+QCheckBox* ParameterWindow::MakeTick(AnalysisParam param, const QString& caption) {
+    QCheckBox* tick = MakeCheckBox(RowName("chk", param), caption);
     if (param == kCurveNumber) {
         tick->setToolTip("Check this to include Curve Number in the Analysis");
     }

@@ -51,7 +51,7 @@ protected:
 
     /// The name of a control in a parameter's row: "txtBase" gives "txtBaseCN".
     static QString RowName(const QString& prefix, AnalysisParam param);
-    static QCheckBox* MakeTick(AnalysisParam param, QString caption);
+    static QCheckBox* MakeTick(AnalysisParam param, const QString& caption);
     static QLabel* MakeColumnHead(const QString& text);
 
     /// Sets the frame around the rows and the options that go with them.

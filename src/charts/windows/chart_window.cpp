@@ -9,6 +9,11 @@ ChartWindow::ChartWindow(Desktop& desktop, const QString& caption, QSize size,
                          const QString& chartName)
     : ChildWindow(desktop, caption, size), chart_(Named(chartName, new ChartControl(this))) {}
 
+void ChartWindow::ShowChart(const ChartData& chart, FileStamps madeFrom) {
+    chart_->SetData(chart);
+    FollowFiles(std::move(madeFrom));
+}
+
 QPushButton* ChartWindow::MakeCopyButton(const QString& caption) {
     return MakeButton("cmdCopyPlot", caption, [this] {
         chart_->EditCopy();
@@ -45,9 +50,8 @@ LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size,
 void LabelledChartWindow::Open(Desktop& desktop, const QString& name, QSize size,
                                const LabelledChart& plot, const FileStamps& madeFrom) {
     auto& window = desktop.LoadHiddenAs<LabelledChartWindow>(name, desktop, size, plot.Labels);
-    window.FollowFiles(madeFrom);
+    window.ShowChart(plot.Chart, madeFrom);
     window.setWindowTitle(plot.Caption);
-    window.Chart().SetData(plot.Chart);
     for (const ChartLabel& label : plot.Labels) {
         Q_ASSERT(window.labels_.contains(label.Name));
         window.labels_.value(label.Name)->setText(label.Text);

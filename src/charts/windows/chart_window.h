@@ -15,6 +15,12 @@ public:
 protected:
     ChartWindow(Desktop& desktop, const QString& caption, QSize size, const QString& chartName);
 
+    /// Shows the chart, which was drawn from what the files held when they were stamped, and
+    /// follows them: once one of them holds something else, the window is put away. A chart drawn
+    /// from a window's form was drawn from the files that the window follows. This is the one way
+    /// in which a chart window gets its chart, so none can show a file's old contents.
+    void ShowChart(const ChartData& chart, FileStamps madeFrom);
+
     QPushButton* MakeCopyButton(const QString& caption = "Copy to Clipboard");
     QPushButton* MakePrintButton();
 

@@ -64,31 +64,30 @@ struct SeriesFile {
     FileStamps Stamps;
 };
 
-/// Asks for a series file and reads it. Gives nothing when there is nothing to draw.
-template <class Table>
+/// Asks for a series file and reads its points. Gives nothing when there is nothing to draw.
 std::optional<SeriesFile> PickSeries(Desktop& desktop, const FileRequest& request,
                                      const QString& routine,
-                                     std::optional<QString> (*read)(const QString&, Table&)) {
+                                     std::optional<QString> (*read)(const QString&, Series&)) {
     const std::optional<QString> path = desktop.Prompt().OpenFileUpTo(kMaxPickedFileBytes, request);
     if (!path || !FileExists(*path)) {
         return std::nullopt;
     }
     FileStamps stamps = StampFiles({*path});
-    Table table;
+    Series points;
     std::optional<QString> warning;
     try {
-        warning = read(*path, table);
+        warning = read(*path, points);
     } catch (const Error&) {
         throw Error(routine + ": Can't open file: " + *path);
     }
-    if (table.Points.empty()) {
+    if (points.empty()) {
         SayNoData(desktop, warning.value_or("The file " + *path + " holds no points."));
         return std::nullopt;
     }
     if (warning) {
         desktop.Prompt().Message(*warning, MessageIcon::Warning);
     }
-    return SeriesFile{SeriesDisplayName(*path), std::move(table.Points), std::move(stamps)};
+    return SeriesFile{SeriesDisplayName(*path), std::move(points), std::move(stamps)};
 }
 
 }  // namespace
@@ -104,62 +103,62 @@ void ShowBalanceWindows(Desktop& desktop, const QString& owner) {
     ShowAtSize(desktop, owner, PlotKind::WaterBalance, kBalanceSize);
 }
 
-void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall) {
+void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall,
+                       FileStamps madeFrom) {
     PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
     if (rainfall.empty()) {
         SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
         return;
     }
-    window.Draw(HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"));
+    window.Draw(HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"), std::move(madeFrom));
 }
 
-void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff) {
+void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff,
+                       FileStamps madeFrom) {
     PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hydrograph, TwipsSize(6840, 5028));
     if (runoff.empty()) {
         SayNoData(desktop, "Select a Runoff Input File from the Project Window");
         return;
     }
-    window.Draw(HydrographChart(runoff, "Runoff (m^3/s * 10^6)"));
+    window.Draw(HydrographChart(runoff, "Runoff (m^3/s * 10^6)"), std::move(madeFrom));
 }
 
 void PlotSegmentProfile(Desktop& desktop, const QString& owner,
-                        const std::vector<Segment>& segments) {
+                        const std::vector<Segment>& segments, FileStamps madeFrom) {
     PlotWindow& window =
         ShowAtSize(desktop, owner, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
     if (segments.empty()) {
         SayNoData(desktop, "Fill in the Table First!");
         return;
     }
-    window.Draw(SegmentProfileChart(segments));
+    window.Draw(SegmentProfileChart(segments), std::move(madeFrom));
 }
 
 void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir) {
-    const std::optional<SeriesFile> file = PickSeries(
+    std::optional<SeriesFile> file = PickSeries(
         desktop, {JoinPath(projectDir, "inputs"), "*.irn", "(KZ Hyetographs) *.irn | *.irn"},
-        "PlotRain", fileio::ReadIrnFile);
+        "PlotRain", fileio::ReadIrnPoints);
     if (!file) {
         return;
     }
     desktop.Unload(FormOf(PlotKind::Hyetograph).Name);
     PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
-    window.Draw(HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "));
+    window.Draw(HyetographChart(file->Points, "Rainfall (m^3/s *10^6) "), std::move(file->Stamps),
+                "Rainfall Hyetograph: " + file->DisplayName);
     window.move(TwipsPoint(5, 5));
-    window.setWindowTitle("Rainfall Hyetograph: " + file->DisplayName);
-    window.FollowFiles(file->Stamps);
 }
 
 void PlotRunoff(Desktop& desktop, const QString& owner, const QString& projectDir) {
-    const std::optional<SeriesFile> file = PickSeries(
+    std::optional<SeriesFile> file = PickSeries(
         desktop, {JoinPath(projectDir, "inputs"), "*.iro", "(KZ Hydrographs) *.iro | *.iro"},
-        "PlotRunoff", fileio::ReadIroFile);
+        "PlotRunoff", fileio::ReadIroPoints);
     if (!file) {
         return;
     }
     desktop.Unload(FormOf(PlotKind::Hydrograph).Name);
     PlotWindow& window = ShowPlotWindow(desktop, owner, PlotKind::Hydrograph);
-    window.Draw(HydrographChart(file->Points, "Runoff (m3/s *10^6) "));
-    window.setWindowTitle("Runoff Hydrograph: " + file->DisplayName);
-    window.FollowFiles(file->Stamps);
+    window.Draw(HydrographChart(file->Points, "Runoff (m3/s *10^6) "), std::move(file->Stamps),
+                "Runoff Hydrograph: " + file->DisplayName);
 }
 
 void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& projectDir) {
@@ -173,10 +172,8 @@ void PlotBalanceCharts(Desktop& desktop, const QString& owner, const QString& pr
     const FileStamps stamps = StampFiles({*path});
     const SummaryBalance balance = ReadSummaryBalance(*path);
     const auto draw = [&](PlotKind kind, QSize size, const ChartData& chart) {
-        PlotWindow& window = ShowAtSize(desktop, owner, kind, size);
-        window.Draw(chart);
-        window.setWindowTitle("Summary File: " + BareFileName(*path));
-        window.FollowFiles(stamps);
+        ShowAtSize(desktop, owner, kind, size)
+            .Draw(chart, stamps, "Summary File: " + BareFileName(*path));
     };
     draw(PlotKind::WaterBalance, TwipsSize(6924, 4848), WaterBalanceChart(balance));
     draw(PlotKind::SedimentBalance, kBalanceSize, SedimentBalanceChart(balance));

@@ -14,11 +14,15 @@ PlotWindow& ShowPlotWindow(Desktop& desktop, const QString& owner, PlotKind kind
 /// Brings both balance windows to the front, in their normal state and size.
 void ShowBalanceWindows(Desktop& desktop, const QString& owner);
 
-/// These show their window and draw an editor's table, or say that it is empty.
-void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall);
-void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff);
+/// These show their window and draw an editor's table, or say that it is empty. The table shows
+/// what the editor shows, so the chart is `madeFrom` the files that the editor follows, and goes
+/// when they change.
+void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall,
+                       FileStamps madeFrom);
+void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff,
+                       FileStamps madeFrom);
 void PlotSegmentProfile(Desktop& desktop, const QString& owner,
-                        const std::vector<Segment>& segments);
+                        const std::vector<Segment>& segments, FileStamps madeFrom);
 
 /// These ask for a file of the project directory and draw it; the project isn't changed.
 void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir);

@@ -13,7 +13,9 @@ constexpr double kMaximizedShare = 0.8;
 }  // namespace
 
 PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString owner)
-    : ChartWindow(desktop, form.Caption, form.Size, form.ChartName), owner_(std::move(owner)) {
+    : ChartWindow(desktop, form.Caption, form.Size, form.ChartName),
+      caption_(form.Caption),
+      owner_(std::move(owner)) {
     const bool hasBars = form.Type == ChartType::Bar;
     const auto openEditor = hasBars ? PlotRoutines::OpenChartEditor : PlotRoutines::OpenGraphEditor;
     auto* buttons = new QHBoxLayout;
@@ -25,7 +27,7 @@ PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString own
     }
     buttons->addStretch();
 
-    Chart().SetData({.Type = form.Type});
+    ShowChart({.Type = form.Type}, {});
     Chart().setMinimumSize(kChartSize);
     FitChart(kMaximizedShare);
     QVBoxLayout* column = Column({&Chart(), buttons, Stretch{}});
@@ -37,7 +39,7 @@ PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString own
     }
 }
 
-void PlotWindow::Draw(ChartData chart) {
+void PlotWindow::Draw(ChartData chart, FileStamps madeFrom, const QString& caption) {
     PlotRoutines::CloseEditorOf(Desk(), Chart());
     const ChartData& shown = Chart().Data();
     if (chart.Title.isEmpty()) {
@@ -46,8 +48,8 @@ void PlotWindow::Draw(ChartData chart) {
     if (chart.YAxis.Scale.Auto) {
         chart.YAxis.Scale = shown.YAxis.Scale;
     }
-    Chart().SetData(chart);
-    FollowFiles({});
+    ShowChart(chart, std::move(madeFrom));
+    setWindowTitle(caption.isEmpty() ? caption_ : caption);
 }
 
 void PlotWindow::SetSideControls(QLayout* controls) {
@@ -60,6 +62,9 @@ void PlotWindow::FitChart(double shareWhenMaximized) {
 
 void PlotWindow::OnUnload() {
     PlotRoutines::CloseEditorOf(Desk(), Chart());
+}
+
+void PlotWindow::OnClose() {
     if (ChildWindow* owner = Desk().Find(owner_)) {
         const bool hidden = owner->isHidden();
         owner->setWindowState(owner->windowState() & Qt::WindowActive);

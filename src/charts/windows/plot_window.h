@@ -18,12 +18,14 @@ struct PlotWindowForm {
 /// window is maximised.
 class PlotWindow : public ChartWindow {
 public:
-    /// The window named `owner` returns to its normal state when this one is closed.
+    /// The window named `owner` returns to its normal state when the user closes this one.
     PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString owner);
 
-    /// Replaces the chart. Where the new one has no title or an automatic Y scale, what the user
-    /// has set through "Edit Plot" stays. The window follows no file until it is told to again.
-    void Draw(ChartData chart);
+    /// Replaces the chart, which was drawn from what the files held when they were stamped, and
+    /// follows them (ChartWindow::ShowChart). Where the new chart has no title or an automatic Y
+    /// scale, what the user has set through "Edit Plot" stays. The caption names what the chart
+    /// shows; without one the window has its own.
+    void Draw(ChartData chart, FileStamps madeFrom, const QString& caption = {});
 
 protected:
     /// Puts further controls at the left of the chart.
@@ -32,10 +34,12 @@ protected:
     void FitChart(double shareWhenMaximized);
 
     void OnUnload() override;
+    void OnClose() override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QString caption_;
     QString owner_;
     QHBoxLayout* contents_;
 };

@@ -10,6 +10,8 @@
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/project_editor.h"
 #include "editors/windows/viewers.h"
+#include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "project/text_file.h"
 
 namespace lorven {
@@ -61,7 +63,7 @@ bool LoadDesignLorvenProject(Workbench& bench) {
 }  // namespace
 
 DesignAnalysis::DesignAnalysis(Workbench& bench)
-    : bench_(bench), resultsFile_(bench.Desk(), nullptr, [this] { TakeResults({}); }) {
+    : bench_(bench), resultsFile_(bench.Desk(), nullptr, [this] { ReadChangedResults(); }) {
     bench.OnMenu("mnuSetVFSDesign", [this] {
         UnloadAnalysisForms(bench_);
         SetupDesignProjects();
@@ -70,7 +72,8 @@ DesignAnalysis::DesignAnalysis(Workbench& bench)
     QObject::connect(&bench.Main(), &MainWindow::GraphicalResultsRequested, &bench.Main(), [this] {
         Desktop& desktop = bench_.Desk();
         // The viewer's button is running its handler already.
-        desktop.Attempt([&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_).Open(); });
+        desktop.Attempt(
+            [&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_, resultsFrom_).Open(); });
     });
 }
 
@@ -99,14 +102,32 @@ void DesignAnalysis::Run(const DesignSetup& setup) {
         }
     });
     if (resultsPath) {
-        FileStamps stamps = StampFiles({*resultsPath});
-        TakeResults(DesignRoutines::ReadDesignResults(*resultsPath), std::move(stamps));
+        ReadResults(*resultsPath);
         WarnOfMissingRuns();
     }
 }
 
-void DesignAnalysis::TakeResults(DesignPlotData results, FileStamps from) {
+void DesignAnalysis::ReadResults(const QString& path) {
+    FileStamps stamps = StampFiles({path});
+    TakeResults(DesignRoutines::ReadDesignResults(path), path, std::move(stamps));
+}
+
+void DesignAnalysis::ReadChangedResults() {
+    try {
+        if (FileExists(resultsPath_)) {
+            ReadResults(resultsPath_);
+            return;
+        }
+    } catch (const Error&) {
+        // The viewer shows what the file holds now; there is nothing in it to chart.
+    }
+    TakeResults({});
+}
+
+void DesignAnalysis::TakeResults(DesignPlotData results, const QString& path, FileStamps from) {
     results_ = std::move(results);
+    resultsPath_ = path;
+    resultsFrom_ = from;
     resultsFile_.Follow(std::move(from));
     if (auto* charts = bench_.Desk().Find<DesignChartWindow>()) {
         charts->TakeNewResults();
@@ -126,8 +147,7 @@ void DesignAnalysis::ViewDesignResults() {
     if (!path) {
         return;
     }
-    FileStamps stamps = StampFiles({*path});
-    TakeResults(DesignRoutines::ReadDesignResults(*path), std::move(stamps));
+    ReadResults(*path);
     memory.SetPath(*path);
     ShowDesignResults(*path);
     WarnOfMissingRuns();

@@ -18,9 +18,14 @@ private:
     void SetupDesignProjects();
     void Run(const DesignSetup& setup);
 
-    /// The charts show these results from now on, until the file that they were read `from`
-    /// changes.
-    void TakeResults(DesignPlotData results, FileStamps from = {});
+    /// Reads the results from the file, for the charts to show from now on.
+    void ReadResults(const QString& path);
+    /// The file has changed: the charts draw what it holds now, as the viewer shows it, or
+    /// nothing when it can no longer be read.
+    void ReadChangedResults();
+    /// The charts show these results from now on, until the file at `path` that they were read
+    /// `from` changes.
+    void TakeResults(DesignPlotData results, const QString& path = {}, FileStamps from = {});
     void WarnOfMissingRuns() const;
 
     void ViewDesignResults();
@@ -29,6 +34,9 @@ private:
 
     Workbench& bench_;
     DesignPlotData results_;
+    QString resultsPath_;
+    /// The stamps of the results file, taken before it was read.
+    FileStamps resultsFrom_;
     ShownFiles resultsFile_;
     /// Names the results file of the last run.
     DesignGraphRequest graphRequest_;

@@ -13,9 +13,11 @@ constexpr double kRunoffChartShare = 0.7;
 
 }  // namespace
 
-DesignChartWindow::DesignChartWindow(Desktop& desktop, const DesignPlotData& results)
+DesignChartWindow::DesignChartWindow(Desktop& desktop, const DesignPlotData& results,
+                                     const FileStamps& from)
     : PlotWindow(desktop, kForm, GeneralViewer::kName),
       results_(results),
+      from_(from),
       pollutant_(
           MakeButton("cmdGraphPDR", "Plot PDR", [this] { Plot(DeliveryRatio::Pollutant); })) {
     auto* side = new QVBoxLayout;
@@ -43,7 +45,7 @@ void DesignChartWindow::TakeNewResults() {
 }
 
 void DesignChartWindow::Plot(DeliveryRatio ratio) {
-    Draw(DesignRoutines::DeliveryRatioChart(results_, ratio));
+    Draw(DesignRoutines::DeliveryRatioChart(results_, ratio), from_);
 }
 
 void DesignChartWindow::PlotDesignRdr() {

@@ -12,8 +12,9 @@ class DesignChartWindow : public PlotWindow {
 public:
     static constexpr const char* kName = "frmpltDesign2";
 
-    /// `results` must outlive the window; each chart shows what it holds by then.
-    DesignChartWindow(Desktop& desktop, const DesignPlotData& results);
+    /// `results`, and the stamps of the file that they were read `from`, must outlive the window;
+    /// each chart shows what they hold by then.
+    DesignChartWindow(Desktop& desktop, const DesignPlotData& results, const FileStamps& from);
 
     /// Shows the window at its usual size, with the runoff ratios.
     void Open();
@@ -26,6 +27,7 @@ private:
     void PlotDesignRdr();
 
     const DesignPlotData& results_;
+    const FileStamps& from_;
     QPushButton* pollutant_;
 };
 

@@ -168,7 +168,10 @@ SegmentEditor::SegmentEditor(Workbench& bench)
       bench_(bench) {
     const auto view = [this] {
         Store();
-        PlotRoutines::PlotSegmentProfile(Desk(), kName, bench_.Model.OverlandFlow.Segments);
+        // The segments are those of the overland-flow editor's file.
+        const auto* editor = bench_.Find<OverlandFlowEditor>();
+        PlotRoutines::PlotSegmentProfile(Desk(), kName, bench_.Model.OverlandFlow.Segments,
+                                         editor ? editor->FollowedFiles() : FileStamps());
     };
     const auto done = [this] {
         Store();

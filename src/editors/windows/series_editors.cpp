@@ -81,7 +81,8 @@ RainfallEditor::RainfallEditor(Workbench& bench)
                   {{"Maximum rainfall intensity for the storm, RPEAK (m/s)", peak_}},
                   MakeButton("cmdPlot", "Plot Hyetograph", [this] {
                       Model().Rainfall.Points = ParseTable();
-                      PlotRoutines::PlotIrnHyetograph(Desk(), kName, Model().Rainfall.Points);
+                      PlotRoutines::PlotIrnHyetograph(Desk(), kName, Model().Rainfall.Points,
+                                                      FollowedFiles());
                   }));
 }
 
@@ -122,7 +123,8 @@ RunoffEditor::RunoffEditor(Workbench& bench)
                    {"Source area flow path length, SLENGTH (m)", length_},
                    {"Peak flow of incoming hydrograph, BCROPEAK (m^3/s)", peak_}},
                   MakeButton("cmdPlot", "Plot Hydrograph", [this] {
-                      PlotRoutines::PlotIroHydrograph(Desk(), kName, Model().Runoff.Points);
+                      PlotRoutines::PlotIroHydrograph(Desk(), kName, Model().Runoff.Points,
+                                                      FollowedFiles());
                   }));
 }
 

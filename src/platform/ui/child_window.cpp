@@ -147,6 +147,10 @@ bool ChildWindow::HoldsTypedValues() const {
     return ValuesOf(*this) != shownValues_;
 }
 
+FileStamps ChildWindow::FollowedFiles() const {
+    return shownFiles_ ? shownFiles_->Files() : FileStamps();
+}
+
 void ChildWindow::SetDialogBorder() {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -198,6 +202,7 @@ bool ChildWindow::event(QEvent* event) {
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    desktop_.Attempt([this] { OnClose(); });
     Unload();
 }
 

@@ -30,6 +30,8 @@ public:
     /// The window shows what these files hold. Once one of them holds something else (see
     /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
     void FollowFiles(FileStamps files, std::function<void()> onChange = {});
+    /// The files that the window follows now, for what is drawn from what it shows.
+    FileStamps FollowedFiles() const;
 
     /// For an editor of the file: once it holds something else, `putAway` runs, unless the user has
     /// changed a value since NoteShownValues. What was typed is never dropped unasked, and the
@@ -70,6 +72,9 @@ protected:
 
     /// Called when the window has been unloaded, but not at the end of the program.
     virtual void OnUnload() {}
+    /// Called when the user closes the window, before it is unloaded. Only the user's closing may
+    /// change other windows: one that the program puts away changes nothing else.
+    virtual void OnClose() {}
 
     Desktop& Desk() const { return desktop_; }
     Prompts& Prompt() const { return desktop_.Prompt(); }

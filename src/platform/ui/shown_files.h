@@ -21,6 +21,8 @@ public:
     /// Replaces the files followed until now.
     void Follow(FileStamps files) { files_ = std::move(files); }
     void Forget() { files_.clear(); }
+    /// The files followed now. What is drawn from what this shows follows a copy of them.
+    const FileStamps& Files() const { return files_; }
 
 private:
     void Look();
