@@ -143,7 +143,7 @@ void CalibrationWindow::Run() {
         throw Error(
             "A calibration is still running. Wait until it has finished, or close its console.");
     }
-    WriteInverseCfg(plan);
+    WriteInverseCfg(plan, bench_.Directory);
     bench_.Hide<CalibrationResultsWindow>();
     if (kind_ == CalibrationKind::Hydrograph || PassesCoarseDpCheck(plan)) {
         RunInverseBatch(InverseFolder(plan.WorkingDir));
