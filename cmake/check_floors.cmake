@@ -74,3 +74,5 @@ foreach(module IN LISTS modules)
         message(SEND_ERROR "src/${module} includes itself by way of other modules.")
     endif()
 endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/check_paths.cmake)

@@ -20,7 +20,7 @@ QString YesOrNo(bool yes) {
 }
 
 /// The measured file as the calibrator, which runs in the inverse folder, will find it.
-QString MeasuredName(const CalibrationPlan& plan) {
+QString MeasuredName(const CalibrationPlan& plan, const ProjectDirectory& directory) {
     const QString name = plan.MeasuredFile.trimmed();
     if (name.isEmpty() || name == kNoMeasuredFile) {
         return {};
@@ -28,7 +28,7 @@ QString MeasuredName(const CalibrationPlan& plan) {
     const QString folder = InverseFolder(plan.WorkingDir).Path();
     // A leading separator may start a full path, or a relative name as the data editor shows it.
     for (const QString& path : {FullPath(plan.WorkingDir, name), JoinPath(plan.WorkingDir, name)}) {
-        if (const std::optional<QString> inside = NameInside(HostPath(folder), HostPath(path))) {
+        if (const std::optional<QString> inside = directory.NameIn(folder, path)) {
             return *inside;
         }
     }
@@ -83,9 +83,9 @@ void RefuseLineBreaks(const QStringList& lines) {
 
 }  // namespace
 
-QStringList InverseCfgLines(const CalibrationPlan& plan) {
+QStringList InverseCfgLines(const CalibrationPlan& plan, const ProjectDirectory& directory) {
     const bool hydrograph = plan.Kind == CalibrationKind::Hydrograph;
-    const QString measured = MeasuredName(plan);
+    const QString measured = MeasuredName(plan, directory);
     const InverseSettings& settings = plan.Settings;
 
     QStringList lines;
@@ -116,8 +116,9 @@ QStringList InverseCfgLines(const CalibrationPlan& plan) {
     return lines;
 }
 
-/// The calibrator would start and only then find that it has no project to work on.
-void RequireProject(const CalibrationPlan& plan) {
+/// The calibrator would start and only then find that it has no project to work on, or fit
+/// another folder's project on the project directory's inputs.
+void RequireProject(const CalibrationPlan& plan, const ProjectDirectory& directory) {
     const QString name = plan.ProjectName.trimmed();
     if (name.isEmpty() || name.contains('*')) {
         throw Error(
@@ -130,12 +131,13 @@ void RequireProject(const CalibrationPlan& plan) {
             "\"Project Name\".",
             FullPath(plan.WorkingDir, name));
     }
+    directory.RequireHolds(FullPath(plan.WorkingDir, name));
 }
 
-void WriteInverseCfg(const CalibrationPlan& plan) {
-    RequireProject(plan);
+void WriteInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory) {
+    RequireProject(plan, directory);
     const InverseFolder folder(plan.WorkingDir);
-    WriteLines(folder.ConfigurationFile(), InverseCfgLines(plan));
+    WriteLines(folder.ConfigurationFile(), InverseCfgLines(plan, directory));
     if (plan.Kind == CalibrationKind::Hydrograph) {
         WriteLines(folder.FittedParamFile(plan.Settings.FittedParamName), {});
     }

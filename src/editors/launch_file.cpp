@@ -1,7 +1,5 @@
 #include "editors/launch_file.h"
 
-#include <QDir>
-
 #include "platform/os/command_file.h"
 #include "platform/os/error.h"
 #include "platform/os/files.h"
@@ -28,8 +26,7 @@ QString Write(const QString& folder, const QStringList& lines) {
 }  // namespace
 
 QString WriteLaunchFile(ExternalModel model, const QString& folder, const QString& projectName) {
-    // A relative folder would mean another one after the change of folder.
-    const QString full = FullPath(QDir::currentPath(), TrimRight(folder));
+    const QString full = WithHostSeparators(TrimRight(folder));
     return Write(full, {ChangeFolderLine(full), ModelLine(model, full, projectName), kPauseLine});
 }
 

@@ -11,7 +11,8 @@ namespace lorven {
 
 inline constexpr int kMaxBatchProjects = 25;
 
-/// For one project, named relative to `folder`.
+/// For one project, named relative to `folder`, a full path: a relative one would mean another
+/// folder after the change of folder.
 QString WriteLaunchFile(ExternalModel model, const QString& folder, const QString& projectName);
 
 /// For one to kMaxBatchProjects projects of one folder, given by their full paths.

@@ -24,21 +24,6 @@ QString ProjectExtension(const QString& path) {
     return name.mid(name.indexOf('.') + 1);
 }
 
-QString StripWorkingDir(const QString& path, const QString& workingDir) {
-    return NameInside(workingDir, path).value_or(path);
-}
-
-QString StripWorkingDirKeepSlash(const QString& path, const QString& workingDir) {
-    const std::optional<QString> name = NameInside(workingDir, path);
-    return name ? '\\' + *name : path;
-}
-
-std::optional<QString> MakeInputsRelative(const QString& path) {
-    const QString name = '\\' + TrimRight(path).replace('/', '\\');
-    const qsizetype start = name.indexOf("\\inputs\\");
-    return start < 0 ? std::nullopt : std::optional(name.mid(start + 1));
-}
-
 ProjectFileList FilesNamedAfterPrj(const QString& projectName) {
     const QString input = "inputs\\" + BaseName(projectName);
     const QString output = "output\\" + BaseName(projectName);

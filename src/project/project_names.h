@@ -17,14 +17,6 @@ bool NamesProject(const QString& projectName);
 /// The text after the first "." of the file's name; a name without one is its own extension.
 QString ProjectExtension(const QString& path);
 
-/// The path relative to the working directory, or unchanged when it lies elsewhere.
-QString StripWorkingDir(const QString& path, const QString& workingDir);
-/// The same, with a "\" left in front of a relative result.
-QString StripWorkingDirKeepSlash(const QString& path, const QString& workingDir);
-
-/// The path from its first "inputs" folder on, with "\" separators; nothing without one.
-std::optional<QString> MakeInputsRelative(const QString& path);
-
 /// The files of a new project whose file is called `projectName`: "a.prj" gives "inputs\a.ikw",
 /// "output\a.osp" and so on.
 ProjectFileList FilesNamedAfterPrj(const QString& projectName);

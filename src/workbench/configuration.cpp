@@ -23,13 +23,36 @@ namespace {
                 file);
 }
 
+/// A name can't hold a double quote, so a path in them is one that was pasted or quoted for a
+/// shell.
+QString Unquoted(const QString& path) {
+    const QString trimmed = TrimRight(path);
+    const bool quoted = trimmed.size() > 1 && trimmed.startsWith('"') && trimmed.endsWith('"');
+    return quoted ? trimmed.mid(1, trimmed.size() - 2) : trimmed;
+}
+
 }  // namespace
 
 ProjectDirectory::ProjectDirectory(const AppConfig& config, QString startFolder)
     : config_(config), startFolder_(std::move(startFolder)) {}
 
 QString ProjectDirectory::Resolve(const QString& path) const {
-    return AbsolutePathFrom(startFolder_, path);
+    return AbsolutePathFrom(startFolder_, Unquoted(path));
+}
+
+QString ProjectDirectory::PathOf(const QString& name) const {
+    return FullPath(Folder(), Unquoted(name));
+}
+
+QString ProjectDirectory::CommandLineProject(const QString& argument) const {
+    const QString path = Unquoted(argument);
+    const QString fromStart = Resolve(path);
+    const bool bare = SplitPath(path).Directory.isEmpty();
+    return bare && !FileExists(fromStart) ? PathOf(path) : fromStart;
+}
+
+std::optional<QString> ProjectDirectory::NameIn(const QString& folder, const QString& path) const {
+    return NameBelow(Resolve(folder), Resolve(path));
 }
 
 void ProjectDirectory::RequireHolds(const QString& projectName, const QString& folder) const {
@@ -40,7 +63,7 @@ void ProjectDirectory::RequireHolds(const QString& projectName, const QString& f
 
 void ProjectDirectory::RequireHolds(const QString& path) const {
     // The file that the project directory knows by that name, which may be a link to this one.
-    const auto [folder, name] = SplitPath(path);
+    const auto [folder, name] = SplitPath(Unquoted(path));
     const QString full = Resolve(path);
     if (!SameFile(full, JoinPath(Folder(), name))) {
         RefuseFolder(*this, name, folder, full);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace lorven {
 
@@ -24,7 +25,9 @@ struct AppConfig {
     bool operator==(const AppConfig&) const = default;
 };
 
-/// The folder that the project directory of a configuration stands for.
+/// The folder that the project directory of a configuration stands for, and the one way in which a
+/// path that the user gives (by a dialog, a box, the command line or the configuration) becomes a
+/// path of this machine or a name of a project. It knows ".\", links and letter case.
 class ProjectDirectory {
 public:
     /// A relative setting, such as ".\", lies in `startFolder`, the folder in which the program
@@ -35,8 +38,21 @@ public:
     const QString& Setting() const { return config_.ProjDir; }
     /// The full path of the folder.
     QString Folder() const { return Resolve(Setting()); }
-    /// A folder or a file as a full path; a relative one is taken from the start folder.
+    /// A folder or a file as a full path; a relative one is taken from the start folder. Trailing
+    /// blanks and the double quotes around a pasted path are no part of it.
     QString Resolve(const QString& path) const;
+    /// The file that a project's name stands for: a relative name lies in the project directory,
+    /// a full path stands for itself.
+    QString PathOf(const QString& name) const;
+    /// The project file that the command line names: a relative path is taken from the start
+    /// folder, and a bare name that no file there has is the project directory's.
+    QString CommandLineProject(const QString& argument) const;
+
+    /// The name, with "\" separators, under which a project refers to the file at `path`, which
+    /// has to lie inside the project directory; nothing when it lies elsewhere.
+    std::optional<QString> NameOf(const QString& path) const { return NameIn(Folder(), path); }
+    /// The same for a file inside `folder`, such as the folder in which the calibrator runs.
+    std::optional<QString> NameIn(const QString& folder, const QString& path) const;
 
     /// The names of a project's files are taken in the project directory, and in another folder
     /// they would lead to another project's files. Throws, naming the project and both folders,

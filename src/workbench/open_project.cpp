@@ -12,8 +12,19 @@ bool OpenProject::IsNamed() const {
     return NamesProject(name_);
 }
 
+QString OpenProject::WorkingDir() const {
+    RequireWorkingDirHeld();
+    return projectDir_.Folder();
+}
+
+void OpenProject::RequireWorkingDirHeld() const {
+    if (typed_) {
+        projectDir_.RequireHolds(name_, *shownWorkingDir_);
+    }
+}
+
 QString OpenProject::SavePath() const {
-    return JoinPath(projectDir_.Folder(), name_);
+    return JoinPath(WorkingDir(), name_);
 }
 
 bool OpenProject::Is(const ProjectIdentity& identity) const {
@@ -29,22 +40,42 @@ void OpenProject::Rename(const QString& name) {
     emit Renamed();
 }
 
+void OpenProject::OpenBlank(const QString& placeholder) {
+    open_ = true;
+    shownWorkingDir_ = placeholder;
+    typed_ = false;
+    emit Changed();
+}
+
 void OpenProject::SetWorkingDir(const QString& folder) {
-    workingDir_ = folder;
+    open_ = true;
+    shownWorkingDir_ = folder;
+    typed_ = true;
+    emit Changed();
+}
+
+void OpenProject::ShowProjectDirectory() {
+    open_ = true;
+    shownWorkingDir_.reset();
+    typed_ = false;
     emit Changed();
 }
 
 void OpenProject::Close() {
     name_ = placeholderName_;
-    workingDir_.reset();
+    open_ = false;
+    shownWorkingDir_.reset();
+    typed_ = false;
     own_ = {};
     ClearFiles();
     emit Changed();
 }
 
 void OpenProject::FinishReading(const QString& path, const FileStamp& before, bool contentsDiffer) {
+    // Until now its names may have led into the folder that the user typed.
     const bool replaced =
-        contentsDiffer || !own_.Include(path) || WorkingDir() != projectDir_.Folder();
+        contentsDiffer || !own_.Include(path) ||
+        (typed_ && !SameFile(projectDir_.Resolve(*shownWorkingDir_), projectDir_.Folder()));
     own_.NoteRead(before);
     Become(BareFileName(path), replaced);
 }
@@ -68,7 +99,7 @@ void OpenProject::Edit(QString& text, const QString& newText) {
 
 void OpenProject::Become(const QString& name, bool replaced) {
     name_ = name;
-    SetWorkingDir(projectDir_.Setting());
+    ShowProjectDirectory();
     if (replaced) {
         emit Replaced();
     }

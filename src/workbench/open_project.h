@@ -21,19 +21,22 @@ class OpenProject : public QObject {
     Q_OBJECT
 
 public:
-    bool IsOpen() const { return workingDir_.has_value(); }
+    bool IsOpen() const { return open_; }
     /// False for a closed or a blank project, whose name is a placeholder such as "*.prj".
     bool IsNamed() const;
 
     const QString& Name() const { return name_; }
-    /// The full path of the folder that the names of the project's files are relative to; while
-    /// closed, the project directory.
-    QString WorkingDir() const { return projectDir_.Resolve(ShownWorkingDir()); }
-    /// The working directory as the editor shows it and the user typed it, such as ".\".
-    const QString& ShownWorkingDir() const {
-        return workingDir_ ? *workingDir_ : projectDir_.Setting();
-    }
-    /// Where Save writes: into the project directory, wherever the project came from.
+    /// The full path of the folder in which the project is edited and run: the project directory.
+    /// Throws, by ProjectDirectory::RequireHolds, when the user has typed another folder in its
+    /// place, for the project is saved in the project directory.
+    QString WorkingDir() const;
+    /// Throws as WorkingDir does.
+    void RequireWorkingDirHeld() const;
+    /// The working directory as the editor shows it: as the user typed it, or else the project
+    /// directory as configured, such as ".\\".
+    QString ShownWorkingDir() const { return shownWorkingDir_.value_or(projectDir_.Setting()); }
+    /// Where Save writes: into the project directory, wherever the project came from. Throws as
+    /// WorkingDir does.
     QString SavePath() const;
     const OwnFiles& Own() const { return own_; }
 
@@ -43,8 +46,15 @@ public:
     void SetName(const QString& name);
     /// Sets the name chosen for a Save As, which the editor's caption follows.
     void Rename(const QString& name);
-    /// Opens a closed project as a blank one.
+    /// Opens a closed project as a blank one, whose working directory shows `placeholder`.
+    void OpenBlank(const QString& placeholder);
+    /// Takes the working directory that the user typed.
     void SetWorkingDir(const QString& folder);
+    /// Shows the project directory again as the working directory.
+    void ShowProjectDirectory();
+    /// Tells whatever points at the project's files to let go of them, as when another project
+    /// takes its place: the names no longer lead to them.
+    void LetGo() { emit Replaced(); }
     /// Gives the outputs the names that follow from the project's.
     virtual void NameOutputs() = 0;
     void Close();
@@ -84,7 +94,10 @@ private:
     const ProjectDirectory& projectDir_;
     QString placeholderName_;
     QString name_;
-    std::optional<QString> workingDir_;
+    bool open_ = false;
+    /// Typed by the user, when `typed_`, or the placeholder of a blank project.
+    std::optional<QString> shownWorkingDir_;
+    bool typed_ = false;
     OwnFiles own_;
 };
 

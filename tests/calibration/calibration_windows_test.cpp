@@ -138,9 +138,16 @@ TEST_F(CalibrationWindows, OpenWithoutTheirFilesAndStartNothingOnARefusal) {
     EXPECT_EQ(flow.Text("txtFileName"), "*.prj");
     EXPECT_EQ(flow.Text("txtFileNameMeas"), "*.txt");
 
+    // The calibrator would fit a project of another folder on the project directory's inputs.
     prompts.ChooseFile(folder.Write("old/a.prj", "x"));
+    prompts.ExpectMessage("Their folder: " + folder.Path("old"));
     flow.Click("cmdBrowsePRJ");
-    EXPECT_EQ(flow.Text("txtFileName"), "old\\a.prj");
+    EXPECT_EQ(flow.Text("txtFileName"), "*.prj");
+    flow.Type("txtFileName", "old/a.prj");
+    prompts.ExpectMessage("Their folder: " + folder.Path("old"));
+    flow.Click("cmdRunInvSim");
+
+    flow.Type("txtFileName", "a.b.prj");
     prompts.ChooseFile(programFolder.Write("far.txt", "1 2 1"));
     prompts.ExpectMessage("All input files should be in the inputs subdirectory");
     flow.Click("cmdBrowseMEASHYD");
@@ -153,14 +160,27 @@ TEST_F(CalibrationWindows, OpenWithoutTheirFilesAndStartNothingOnARefusal) {
     EXPECT_TRUE(OpenConsoles().isEmpty());
 }
 
-TEST_F(CalibrationWindows, RunInTheProjectDirectoryWhereverADialogEnded) {
+TEST_F(CalibrationWindows, EditAndRunInTheProjectDirectoryByWhicheverNameItIsReached) {
     folder.WriteScript("inverse/pemtar.exe", "true");
-    for (const QString& projectDir : {folder.Path(), QString(kCurrentFolder)}) {
+    QFile::link(folder.Path(), folder.Path("link"));
+    const std::pair<QString, QString> cases[] = {
+        {folder.Path(), kHydrograph},
+        {kCurrentFolder, kHydrograph},
+        {folder.Path("link"), kHydrograph},
+        {folder.Path(), QString("link/") + kHydrograph},
+    };
+    for (const auto& [projectDir, measured] : cases) {
         bench.ConfigValues.ProjDir = projectDir;
-        SetCurrentFolder(folder.Path());
+        // Where the last dialog ended doesn't matter.
+        SetCurrentFolder(folder.Path("output"));
         bench.LoadHidden<ProjectEditor>();
         RemoveFile(folder.Path("inverse/inverse.cfg"));
-        const WindowDriver flow = Open(kFlow, kHydrograph, {});
+        const WindowDriver flow = Open(kFlow, measured, {});
+        EXPECT_EQ(flow.Text("txtFileNameMeas"), "inverse\\sample-hydrograph.txt");
+        flow.Click("cmdEditMEASHYD");
+        EXPECT_EQ(Window(kEditor).Text("txtMeasHydFile"), "\\inverse\\sample-hydrograph.txt");
+        EXPECT_THAT(Window(kEditor).Text("txtMeasHyd"), HasText(" 5059,  0,  1"));
+        Window(kEditor).Click("cmdClose");
         flow.Type("txtFileName", "sample.prj");
         flow.Click("cmdRunInvSim");
         FinishConsole();

@@ -22,7 +22,10 @@ RowSetting Calibrate(const char* min, const char* max) {
 
 class InverseCfg : public testing::Test {
 protected:
-    InverseCfg() { folder_.Write("run.prj", "a project"); }
+    InverseCfg() {
+        folder_.Write("run.prj", "a project");
+        folder_.Write("other/run.prj", "its namesake");
+    }
 
     CalibrationPlan Plan(CalibrationKind kind) const {
         return {kind, folder_.Path(), "run.prj", "inverse\\obs.txt",
@@ -30,6 +33,8 @@ protected:
     }
 
     TestFolder folder_;
+    AppConfig config_{.ProjDir = folder_.Path()};
+    ProjectDirectory directory_{config_, folder_.Path()};
 };
 
 TEST_F(InverseCfg, OfAHydrographIsWrittenByteForByte) {
@@ -39,7 +44,7 @@ TEST_F(InverseCfg, OfAHydrographIsWrittenByteForByte) {
     plan.Rows[7] = Calibrate("4", "6.0");
     plan.Rows[9] = Change("-2");
     folder_.Write("inverse/fittedparam.out", "an earlier fit");
-    WriteInverseCfg(plan);
+    WriteInverseCfg(plan, directory_);
 
     EXPECT_EQ(folder_.Read("inverse/fittedparam.out"), "");
     EXPECT_EQ(folder_.Read("inverse/inverse.cfg"), QByteArray(R"(Indicate project name
@@ -105,7 +110,7 @@ TEST_F(InverseCfg, OfASedigraphIsWrittenByteForByte) {
     plan.Rows[kCoarseRow] = Calibrate(".1", ".4");
     plan.Rows[kDiameterRow] = Calibrate(".001", ".003");
     folder_.Write("inverse/second.out", "an earlier fit");
-    WriteInverseCfg(plan);
+    WriteInverseCfg(plan, directory_);
 
     EXPECT_EQ(folder_.Read("inverse/second.out"), "an earlier fit");
     EXPECT_EQ(folder_.Read("inverse/inverse.cfg"), QByteArray(R"(Indicate project name
@@ -164,13 +169,16 @@ Non-optimizable parameters
                                                        .replace('\n', "\r\n"));
 
     plan.Rows[kDiameterRow] = Change(".002");
-    EXPECT_THAT(InverseCfgLines(plan).last(), HasText("-1 %"));
+    EXPECT_THAT(InverseCfgLines(plan, directory_).last(), HasText("-1 %"));
     plan.Rows[kDensityRow] = Calibrate("2", "3");
-    EXPECT_THAT(InverseCfgLines(plan).last(), HasText("-7 %"));
+    EXPECT_THAT(InverseCfgLines(plan, directory_).last(), HasText("-7 %"));
 }
 
 TEST_F(InverseCfg, NamesTheMeasuredFileWholeBelowTheInverseFolder) {
+    folder_.Write("inverse/obs.txt", "");
+    QFile::link(folder_.Path(), folder_.Path("link"));
     const std::pair<QString, const char*> cases[] = {
+        {folder_.Path("link/inverse/obs.txt"), "obs.txt"},
         {"inverse\\obs.TXT", "obs.TXT"},
         {"inverse/1998/a.txt.old.txt", "1998\\a.txt.old.txt"},
         {"Inverse\\obs.txt", "obs.txt"},
@@ -181,7 +189,7 @@ TEST_F(InverseCfg, NamesTheMeasuredFileWholeBelowTheInverseFolder) {
     CalibrationPlan plan = Plan(CalibrationKind::Hydrograph);
     for (const auto& [box, line] : cases) {
         plan.MeasuredFile = box;
-        EXPECT_EQ(InverseCfgLines(plan)[7], line);
+        EXPECT_EQ(InverseCfgLines(plan, directory_)[7], line);
     }
 }
 
@@ -201,12 +209,13 @@ TEST_F(InverseCfg, IsNotWrittenForAPlanThatIsRefused) {
         {[](CalibrationPlan& p) { p.ProjectName = "*.prj"; }, "No project is chosen"},
         {[](CalibrationPlan& p) { p.ProjectName = " "; }, "No project is chosen"},
         {[](CalibrationPlan& p) { p.ProjectName = "gone.prj"; }, "gone.prj"},
+        {[](CalibrationPlan& p) { p.ProjectName = "other/run.prj"; }, "outside the project"},
     };
     folder_.Write("output/a.out", "a report");
     for (const auto& [spoil, named] : cases) {
         CalibrationPlan plan = Plan(CalibrationKind::Hydrograph);
         spoil(plan);
-        EXPECT_THAT(ErrorOf([&] { WriteInverseCfg(plan); }), HasText(named));
+        EXPECT_THAT(ErrorOf([&] { WriteInverseCfg(plan, directory_); }), HasText(named));
     }
     EXPECT_TRUE(QDir(folder_.Path("inverse")).isEmpty());
     EXPECT_EQ(folder_.Read("output/a.out"), "a report");

@@ -140,15 +140,6 @@ TEST_F(Launchers, ACopySavedElsewhereLeavesTheChangesToBeSavedByTheRun) {
     EXPECT_TRUE(folder.Has("output/renamed.out"));
 }
 
-TEST_F(Launchers, ARunOfANamesakeInAnotherWorkingDirectoryIsAnnounced) {
-    programFolder.AddSample();
-    OpenPrj("sample.prj");
-    Window("frmEditPrj").Type("txtWorkingDir", programFolder.Path());
-    prompts.ExpectMessage("the model reads " + programFolder.Path("sample.prj"));
-    Window("frmEditPrj").Click("cmdRunProj");
-    FinishConsole();
-}
-
 TEST_F(Launchers, ThePanelRunsNoPlaceholderAndNoOversizedProject) {
     Menu("mnuOpenExec");
     prompts.ExpectMessage("There is no Current Project");

@@ -107,6 +107,30 @@ TEST_F(Projects, BrowseMakesOnlyNamesInsideTheProjectDirectoryRelative) {
     EXPECT_EQ(Window("frmEditiso").Text("txtKs"), " .001");
 }
 
+TEST_F(Projects, BrowseNamesTheChosenFileByWhicheverNameTheProjectDirectoryIsReached) {
+    folder.Write("survey/inputs/sample.iso", ".002 2 3 4 5 6\r\n");
+    QFile::link(folder.Path(), folder.Path("link"));
+    const struct {
+        QString ProjectDir, Chosen, Name;
+    } cases[] = {
+        {kCurrentFolder, folder.Path("survey/inputs/sample.iso"), "survey\\inputs\\sample.iso"},
+        {kCurrentFolder, folder.Path("inputs/sample.iso"), "inputs\\sample.iso"},
+        {folder.Path(), folder.Path("link/survey/inputs/sample.iso"), "survey\\inputs\\sample.iso"},
+        {folder.Path("link"), folder.Path("inputs/sample.iso"), "inputs\\sample.iso"},
+    };
+    for (const auto& [projectDir, chosen, name] : cases) {
+        bench.ConfigValues.ProjDir = projectDir;
+        OpenPrj("sample.prj");
+        prompts.ChooseFile(chosen);
+        Editor().Click("cmdBrowseISO");
+        EXPECT_EQ(Editor().Text("txtSoilPropFile"), name) << chosen.toStdString();
+        Editor().Click("cmdEditISO");
+        EXPECT_EQ(Window("frmEditiso").Text("txtKs"),
+                  name.startsWith("survey") ? " .002" : " 1.2E-05")
+            << chosen.toStdString();
+    }
+}
+
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

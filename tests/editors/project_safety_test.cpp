@@ -357,5 +357,43 @@ TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
     }
 }
 
+TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDirectory) {
+    const WindowDriver strip = Window("frmEditPrj");
+    strip.Type("txtWorkingDir", Elsewhere());
+    for (const char* button : {"cmdEditISO", "cmdSavePRJ", "cmdRunProj"}) {
+        ExpectRefusal("a.prj");
+        strip.Click(button);
+        EXPECT_FALSE(IsShown("frmEditiso")) << button;
+    }
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+    EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());
+
+    // Any name of the project directory is the project directory.
+    QFile::link(folder.Path(), folder.Path("link"));
+    for (const QString& same :
+         {folder.Path() + '/', folder.Path("link"), folder.Path("inputs/..")}) {
+        strip.Type("txtWorkingDir", same);
+        strip.Click("cmdRunProj");
+        EXPECT_THAT(FinishConsole(), HasText("a.prj")) << same.toStdString();
+    }
+}
+
+TEST_F(ProjectsElsewhere, AreClosedWhenTheProjectDirectoryIsMovedToTheirNamesakes) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    Window("frmEditiso").Type("txtKs", "9e-9");
+    Menu("mnuChgIni");
+    Window("frmSetIni").Type("txtProjDir", Elsewhere());
+    Window("frmSetIni").Click("cmdAccept");
+
+    for (const char* window : {"frmEditPrj", "frmEditKZPrj"}) {
+        EXPECT_FALSE(IsLoaded(window)) << window;
+    }
+    EXPECT_FALSE(IsShown("frmEditiso"));
+    prompts.ExpectMessage("There is no Current Project");
+    Menu("mnuExecCurrentProj");
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+    EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace lorven::test

@@ -91,7 +91,6 @@ void UseProjectLines(const QString& path, const QStringList& lines) {
         const QString name = line.section('=', 1);
         FileExists(FullPath(SplitPath(path).Directory, name));
         IsUntitled(name);
-        MakeInputsRelative(name);
         WithExtension(name, "iwq");
     }
 }

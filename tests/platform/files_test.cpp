@@ -27,7 +27,7 @@ TEST(Files, ANameWithAccentsIsFoundInAnyEncodingAndANamesakeInAnotherCaseIsAnoth
     for (const auto& [name, stored] : cases) {
         const QString path = folder.Write(name, "");
         EXPECT_EQ(HostPath(JoinPath(projectDir, DecodeLine(stored))), path);
-        EXPECT_EQ(NameInside(projectDir, path), name);
+        EXPECT_EQ(NameBelow(projectDir, path), name);
     }
     EXPECT_FALSE(SameFile(folder.Write("a.prj", ""), folder.Write("A.prj", "")));
 }
@@ -81,12 +81,25 @@ TEST(Files, BytesPassThroughInAnyEncoding) {
     EXPECT_EQ(DecodeLine(EncodeLine("поле año")), "поле año");
 }
 
-TEST(Paths, OnlyAPathThatLiesInsideAFolderHasANameThere) {
-    EXPECT_EQ(NameInside("/proj", "/proj/inputs/a.iso  "), "inputs\\a.iso  ");
-    EXPECT_EQ(NameInside("C:\\proj\\", "C:\\proj\\a.iso"), "a.iso");
-    for (const char* outside : {"/proj2/a.iso", "/x/proj/a.iso", "/PROJ/a.iso", "/proj/../a.iso"}) {
-        EXPECT_EQ(NameInside("/proj", outside), std::nullopt) << outside;
+TEST(Paths, OnlyAPathThatLiesInsideAFolderHasANameThereByWhicheverNameItIsReached) {
+    const TestFolder folder;
+    folder.Write("proj/inputs/season1/inputs/a.iso", "");
+    folder.Write("proj2/a.iso", "");
+    QFile::link(folder.Path("proj"), folder.Path("link"));
+    const QString proj = folder.Path("proj");
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {folder.Path("proj/inputs/a.iso  "), "inputs\\a.iso"},
+        {folder.Path("proj/inputs/season1/inputs/a.iso"), "inputs\\season1\\inputs\\a.iso"},
+        {folder.Path("link/inputs/new.iso"), "inputs\\new.iso"},
+        {folder.Path("PROJ/inputs/a.iso"), "inputs\\a.iso"},
+        {folder.Path("proj/../proj2/a.iso"), std::nullopt},
+        {folder.Path("proj2/a.iso"), std::nullopt},
+        {folder.Path("x/proj/a.iso"), std::nullopt},
+    };
+    for (const auto& [path, name] : cases) {
+        EXPECT_EQ(NameBelow(proj, path), name) << path.toStdString();
     }
+    EXPECT_EQ(NameBelow(folder.Path("link/"), folder.Path("proj/a.iso")), "a.iso");
 }
 
 TEST(Paths, ARelativePathIsTakenFromTheFolderGivenAndNotFromTheCurrentOne) {

@@ -53,14 +53,6 @@ TEST(ProjectNames, AFolderNeverCountsAsPartOfTheFilesOwnName) {
     EXPECT_EQ(WithExtension(".\\inputs\\x.iro  ", "iwq"), ".\\inputs\\x.iwq");
     EXPECT_EQ(WithExtension("v1.2\\x", "iwq"), std::nullopt);
     EXPECT_EQ(ProjectExtension("/v1.2/my.proj.prj  "), "proj.prj");
-    EXPECT_EQ(MakeInputsRelative("/oldinputs/p/inputs/a.inp  "), "inputs\\a.inp");
-    EXPECT_EQ(MakeInputsRelative("/p/a.inp"), std::nullopt);
-}
-
-TEST(ProjectNames, APathOutsideTheWorkingDirectoryStaysWhole) {
-    EXPECT_EQ(StripWorkingDir("/proj/inputs/a.iso", "/proj"), "inputs\\a.iso");
-    EXPECT_EQ(StripWorkingDirKeepSlash("/proj/inverse/m.txt", "/proj"), "\\inverse\\m.txt");
-    EXPECT_EQ(StripWorkingDirKeepSlash("/proj2/m.txt", "/proj"), "/proj2/m.txt");
 }
 
 }  // namespace

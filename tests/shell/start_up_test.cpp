@@ -1,7 +1,9 @@
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -110,26 +112,35 @@ TEST(CommandLine, TakesAPathFromWhereTheProgramStartedAndOnlyAProjectOfTheProjec
     }
     folder.Write("other folder/a.prj", "ikw=wrong.ikw\r\n");
     const QString start = folder.Path("inputs");
+    const auto refusal = [&](const QString& folderOfIt) {
+        return QString("Their folder: %1\nThe project directory: %2\n")
+            .arg(folderOfIt, folder.Path());
+    };
+    folder.Write("b.prj", "ikw=right.ikw\r\n");
     const struct {
         QString Argument;
         bool Opens;
-        QString FolderOfIt;
+        QString Message;
     } cases[] = {
         {folder.Path("a.prj"), true, {}},
+        {'"' + folder.Path("a.prj") + '"', true, {}},
         {"../a.prj", true, {}},
         {"../a.lis", true, {}},
         // A bare name that the start folder lacks is the project directory's.
         {"b.lis", true, {}},
-        {"a.prj", false, start},
-        {"a.lis", false, start},
-        {folder.Path("other folder/a.prj"), false, folder.Path("other folder")},
+        {"b.prj", true, {}},
+        {"\"b.prj\"", true, {}},
+        {"a.prj", false, refusal(start)},
+        {"a.lis", false, refusal(start)},
+        {folder.Path("other folder/a.prj"), false, refusal(folder.Path("other folder"))},
+        {"c.prj", false, "OpenFilePrj: Can't open file: c.prj"},
+        {"\"" + folder.Path("c.prj") + '"', false, "OpenFilePrj: Can't open file: c.prj"},
     };
-    for (const auto& [argument, opens, folderOfIt] : cases) {
+    for (const auto& [argument, opens, message] : cases) {
         ScriptedPrompts prompts;
         Program program(folder.Path(), prompts, start);
         if (!opens) {
-            prompts.ExpectMessage(QString("Their folder: %1\nThe project directory: %2\n")
-                                      .arg(folderOfIt, folder.Path()));
+            prompts.ExpectMessage(message);
         }
         // Where it is now doesn't matter.
         SetCurrentFolder(SplitPath(folder.Write("other folder/deeper/x", "")).Directory);
@@ -148,12 +159,18 @@ using Shell = WindowTest;
 
 TEST_F(Shell, OptionsShowTheConfigurationAndTakeAPickedFolder) {
     bench.State.DebugMode = true;
-    SetCurrentFolder(folder.Path("inputs"));
+    // Where the last file dialog ended.
+    SetCurrentFolder(folder.Path("output"));
     Menu("mnuChgIni");
     const WindowDriver setup = Window("frmSetIni");
     EXPECT_EQ(setup.Text("txtProjDir"), folder.Path());
     setup.Click("cmdSetDir");
+    EXPECT_EQ(Window("frmSetDir").Text("txtCurDir"), folder.Path());
+    auto& list = Window("frmSetDir").Control<QTreeView>("dirKZProj");
+    list.setCurrentIndex(
+        static_cast<QFileSystemModel*>(list.model())->index(folder.Path("inputs")));
     Window("frmSetDir").Click("cmdOK");
+    EXPECT_EQ(setup.Text("txtProjDir"), folder.Path("inputs"));
     EXPECT_EQ(bench.ProjectDir(), folder.Path());
     setup.Click("cmdAccept");
     EXPECT_EQ(bench.ProjectDir(), folder.Path("inputs"));

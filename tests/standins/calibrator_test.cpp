@@ -21,7 +21,7 @@ protected:
         for (const auto& [row, setting] : rows) {
             plan.Rows[row] = setting;
         }
-        WriteInverseCfg(plan);
+        WriteInverseCfg(plan, directory_);
         QProcess process;
         process.setWorkingDirectory(folder_.Path("inverse"));
         process.start(folder_.Path("inverse/pemtar.exe"));
@@ -35,6 +35,8 @@ protected:
     }
 
     TestFolder folder_;
+    AppConfig config_{.ProjDir = folder_.Path()};
+    ProjectDirectory directory_{config_, folder_.Path()};
 };
 
 RowSetting Between(const char* min, const char* max) {

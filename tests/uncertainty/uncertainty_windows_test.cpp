@@ -140,6 +140,22 @@ TEST_F(UncertaintyWindows, AProjectThatFailsToLoadLeavesNoValueBehind) {
     DoSimulations(kStrip, {});
 }
 
+TEST_F(UncertaintyWindows, ARefusedBaseProjectEndsAsACancelledPickDoes) {
+    SetUpFilterStrip("mnuUncertlorv");
+    Vary(kStrip, "SS", "cmbSS", "Uniform");
+    Window("frmSetUniform").Click("cmdOK");
+    prompts.CancelFile();
+    Window(kStrip).Click("cmdLoadPrj");
+    prompts.ChooseFile(folder.Write("other/sample.prj", folder.Read("sample.prj")));
+    prompts.ExpectMessage("Their folder: " + folder.Path("other"));
+    Window(kStrip).Click("cmdLoadPrj");
+
+    EXPECT_EQ(Window(kStrip).Text("lblCurLorvenProj"), "sample.prj");
+    DoSimulations(kStrip, {kResults});
+    Analyse(folder.Path(kResults));
+    EXPECT_EQ(Window(kAnalysis).Text("lblNsims"), "Results Based on  10 Simulations");
+}
+
 TEST_F(UncertaintyWindows, AnUntickedParameterIsNeverVaried) {
     SetUpBothModels("mnuUncertKzLorv");
     Vary(kStrip, "SS", "cmbSS", "Uniform");

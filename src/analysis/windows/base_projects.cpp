@@ -42,10 +42,16 @@ void ReadLorvenInputs(const Workbench& bench, const StripProject& project, Proje
 }
 
 /// The open project if it is the base or there is none; if the base was closed, its file read into
-/// `spare`. Throws when another project is open, for which the ranges of the set-up weren't meant.
+/// `spare`. Throws when another project is open, for which the ranges of the set-up weren't meant,
+/// and when the base was set up in a folder that is no longer the project directory.
 template <class Project>
-const Project& FindBase(const ProjectIdentity& base, const Project& open, Project& spare) {
-    if (base.Name.isEmpty() || open.Is(base)) {
+const Project& FindBase(const ProjectDirectory& directory, const ProjectIdentity& base,
+                        const Project& open, Project& spare) {
+    if (base.Name.isEmpty()) {
+        return open;
+    }
+    directory.RequireHolds(base.Name, base.WorkingDir);
+    if (open.Is(base)) {
         return open;
     }
     if (open.IsNamed()) {
@@ -118,8 +124,9 @@ BaseProjects ReadBaseProjects(const Workbench& bench) {
     const WorkbenchState& state = bench.State;
     KzProject closedField(bench.Directory);
     StripProject closedStrip(bench.Directory);
-    const KzProject& field = FindBase(state.BaseKzProject, bench.Kz, closedField);
-    const StripProject& strip = FindBase(state.BaseProject, bench.Strip, closedStrip);
+    const KzProject& field = FindBase(bench.Directory, state.BaseKzProject, bench.Kz, closedField);
+    const StripProject& strip =
+        FindBase(bench.Directory, state.BaseProject, bench.Strip, closedStrip);
 
     ProjectModel model = bench.Model;
     if (!state.BaseKzProject.Name.isEmpty()) {

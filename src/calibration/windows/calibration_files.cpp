@@ -47,22 +47,15 @@ std::optional<QString> PickInvProject(Workbench& bench) {
     return name;
 }
 
-/// The name is relative to the project directory, unless that is ".\" or the file lies elsewhere.
-std::optional<QString> PickRelativeName(Workbench& bench, const QString& folder,
-                                        const QString& pattern) {
+std::optional<QString> PickPath(Workbench& bench, const QString& folder, const QString& pattern) {
     const QString path = bench.Prompt().OpenFile(FileTypeRequest(folder, pattern)).value_or("");
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
-    return bench.Directory.Setting() == kCurrentFolder ? path : PickedInputName(bench, path);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
 }  // namespace
 
 QString CalibrationWorkingDir(const Workbench& bench) {
-    // An editor that never held a project says ".\", which is wherever the last dialog ended.
-    const OpenProject& project = bench.Strip;
-    return project.ShownWorkingDir() == kCurrentFolder ? bench.ProjectDir() : project.WorkingDir();
+    return bench.ProjectDir();
 }
 
 std::optional<QString> OpenInvProject(Workbench& bench) {
@@ -77,22 +70,19 @@ std::optional<QString> OpenInvProject(Workbench& bench) {
 }
 
 std::optional<QString> BrowseProjectRelativeFile(Workbench& bench) {
-    std::optional<QString> name = PickRelativeName(bench, bench.ProjectDir(), "*.prj");
-    if (!name) {
+    const std::optional<QString> path = PickPath(bench, bench.ProjectDir(), "*.prj");
+    if (!path || !bench.Desk().Attempt([&] { bench.Directory.RequireHolds(*path); })) {
         return std::nullopt;
     }
-    if (bench.Directory.Setting() == kCurrentFolder) {
-        if (bench.Strip.IsOpen()) {
-            bench.Strip.SetWorkingDir(kCurrentFolder);
-        }
-        return name;
-    }
-    return StripWorkingDir(FullPath(bench.ProjectDir(), *name), CalibrationWorkingDir(bench));
+    return BareFileName(*path);
 }
 
 std::optional<QString> PickInvMeasuredFile(Workbench& bench) {
-    std::optional<QString> name = PickRelativeName(bench, bench.ProjectPath("inverse"), "*.txt");
-    if (!name) {
+    const std::optional<QString> path = PickPath(bench, bench.ProjectPath("inverse"), "*.txt");
+    std::optional<QString> name;
+    if (path) {
+        name = PickedInputName(bench, *path);
+    } else {
         bench.Prompt().Message(
             "Warning: A text file with the measured data must be selected."
             " Unpredicted results may occur."

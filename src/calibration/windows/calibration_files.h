@@ -13,7 +13,8 @@ QString CalibrationWorkingDir(const Workbench& bench);
 /// needs its values, so it is read only if it has to take the place of an open one.
 std::optional<QString> OpenInvProject(Workbench& bench);
 
-/// The dialog behind the "Browse" beside the project's name.
+/// The dialog behind the "Browse" beside the project's name. Gives the bare name of a project that
+/// the project directory holds, which is how the calibrator is told of it.
 std::optional<QString> BrowseProjectRelativeFile(Workbench& bench);
 
 /// Asks for the measured data, and gives its name relative to the project directory.

@@ -149,7 +149,7 @@ void CalibrationWindow::Run() {
     if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {
         return;
     }
-    WriteInverseCfg(plan);
+    WriteInverseCfg(plan, bench_.Directory);
     bench_.Hide<CalibrationResultsWindow>();
     if (kind_ == CalibrationKind::Hydrograph || PassesCoarseDpCheck(plan)) {
         RunInverseBatch(InverseFolder(plan.WorkingDir));

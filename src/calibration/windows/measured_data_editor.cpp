@@ -61,9 +61,9 @@ void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
 }
 
 void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter) {
-    const QString workingDir = CalibrationWorkingDir(bench_);
-    const QString path = JoinPath(workingDir, name);
-    const QString shownName = StripWorkingDirKeepSlash(path, workingDir);
+    const QString path = PathOf(name);
+    const std::optional<QString> inside = bench_.Directory.NameOf(path);
+    const QString shownName = inside ? '\\' + *inside : path;
     if (!IsUntitled(path)) {
         Read(path, shownName);
         return;
@@ -74,7 +74,7 @@ void MeasuredDataEditor::OpenFileMeas(const QString& name, const QString& filter
     if (!picked) {
         Prompt().Message("OpenFileMeas: Bad filename, Cancelling Open File - Back to main page");
     } else if (!picked->isEmpty() && !ExceedsSizeLimit(*picked)) {
-        Read(*picked, StripWorkingDir(*picked, workingDir));
+        Read(*picked, bench_.Directory.NameOf(*picked).value_or(*picked));
     }
 }
 
@@ -108,7 +108,7 @@ void MeasuredDataEditor::ProposeName(const QString& name) {
 
 QString MeasuredDataEditor::PathOf(const QString& name) const {
     // The "\" in front of a name that was read doesn't make it a full path.
-    return FullPath(CalibrationWorkingDir(bench_), name.startsWith('\\') ? name.mid(1) : name);
+    return bench_.Directory.PathOf(name.startsWith('\\') ? name.mid(1) : name);
 }
 
 bool MeasuredDataEditor::SaveFileMeas() {

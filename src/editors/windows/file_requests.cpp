@@ -1,21 +1,17 @@
 #include "editors/windows/file_requests.h"
 
 #include "platform/os/files.h"
-#include "platform/os/paths.h"
-#include "project/project_names.h"
 
 namespace lorven {
 
 QString PickedInputName(Workbench& bench, const QString& path) {
-    const std::optional<QString> name = bench.Directory.Setting() == kCurrentFolder
-                                            ? MakeInputsRelative(path)
-                                            : NameInside(bench.ProjectDir(), path);
+    const std::optional<QString> name = bench.Directory.NameOf(path);
     if (!name) {
         bench.Prompt().Message(
             "Warning: All input files should be in the inputs subdirectory"
             " Unpredictable Results may occur - Exit and fix your directory structure");
     }
-    return name.value_or(path);
+    return name.value_or(bench.Directory.Resolve(path));
 }
 
 FileRequest ProjectRequest(const Workbench& bench, const QString& extension,

@@ -6,7 +6,7 @@
 namespace lorven {
 
 /// The name under which a project refers to a file that the user picked: relative to the project
-/// directory or, after a warning, its full path.
+/// directory or, after a warning that it lies elsewhere, its full path.
 QString PickedInputName(Workbench& bench, const QString& path);
 
 /// The dialog for a project file with that extension.

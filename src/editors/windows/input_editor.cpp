@@ -78,8 +78,8 @@ bool InputEditor::Save() {
     NoteShownValues();
     if (Project().IsOpen()) {
         // A relative name that leads out of the working directory travels; its full path doesn't.
-        PutFileIntoProject(
-            name == givenName_ ? name : NameInside(Project().WorkingDir(), path).value_or(name));
+        PutFileIntoProject(name == givenName_ ? name
+                                              : bench_.Directory.NameOf(path).value_or(name));
     }
     return true;
 }

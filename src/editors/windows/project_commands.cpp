@@ -3,6 +3,7 @@
 #include "editors/windows/file_requests.h"
 #include "editors/windows/kz_input_editor.h"
 #include "editors/windows/kz_project_editor.h"
+#include "editors/windows/overland_flow_editor.h"
 #include "editors/windows/project_editor.h"
 #include "platform/os/error.h"
 #include "platform/os/files.h"
@@ -14,8 +15,13 @@ namespace {
 
 template <class Editor, class Project>
 void ReadAndShow(Workbench& bench, Project& project, const QString& path) {
+    const QString cantOpen = "OpenFilePrj: Can't open file: " + BareFileName(path);
+    // A file that isn't there belongs to no folder.
+    if (!FileExists(path)) {
+        throw Error(cantOpen);
+    }
     bench.Directory.RequireHolds(path);
-    FailWith("OpenFilePrj: Can't open file: " + BareFileName(path), [&] { project.Read(path); });
+    FailWith(cantOpen, [&] { project.Read(path); });
     bench.Show<Editor>().Announce(project.Name());
 }
 
@@ -76,17 +82,23 @@ ProjectPickFlag OpenKzProjectProc(Workbench& bench) {
                                           OpenFileLis);
 }
 
-void OpenProjectFromCommandLine(Workbench& bench, const QString& path) {
+void PutAwayProjects(Workbench& bench) {
+    bench.Strip.LetGo();
+    bench.Kz.LetGo();
+    PutAwayIkwEditors(bench);
+    bench.Unload<ProjectEditor>();
+    bench.Unload<KzProjectEditor>();
+}
+
+void OpenProjectFromCommandLine(Workbench& bench, const QString& argument) {
+    const QString path = bench.Directory.CommandLineProject(argument);
     const QString name = BareFileName(path);
-    // A relative path is taken from the folder in which the program started.
-    const QString fullPath = bench.Directory.Resolve(path);
     if (name.contains(".prj")) {
         bench.Load<ProjectEditor>().SetSize(TwipsSize(8800, 6800));
-        OpenFilePrj(bench, fullPath);
+        OpenFilePrj(bench, path);
     } else if (name.contains(".lis")) {
-        const bool inProjectDir = name == path && !FileExists(fullPath);
         bench.Load<KzProjectEditor>();
-        OpenFileLis(bench, inProjectDir ? bench.ProjectPath(name) : fullPath);
+        OpenFileLis(bench, path);
     }
 }
 

@@ -26,6 +26,10 @@ void OpenFileLis(Workbench& bench, const QString& path);
 ProjectPickFlag FileOpenProc(Workbench& bench);
 ProjectPickFlag OpenKzProjectProc(Workbench& bench);
 
+/// Closes both projects, and lets whatever shows their files go, after the project directory has
+/// moved away from them: a project is saved, edited and run in the project directory.
+void PutAwayProjects(Workbench& bench);
+
 /// Opens a .prj or a .lis, and nothing else.
 void OpenProjectFromCommandLine(Workbench& bench, const QString& path);
 

@@ -26,6 +26,8 @@ struct InputRow {
 
 template <class Editor>
 void Edit(Workbench& bench) {
+    // Before the editor shows up with what it couldn't read.
+    bench.Strip.RequireWorkingDirHeld();
     bench.Show<Editor>().Open();
 }
 
@@ -170,9 +172,6 @@ void ProjectEditor::BrowseInputFile(StripProject::Slot slot) {
     const QString path = Prompt().OpenFile(request).value_or(QString());
     if (path.isEmpty()) {
         return;
-    }
-    if (Bench().Directory.Setting() == kCurrentFolder) {
-        project_.SetWorkingDir(kCurrentFolder);
     }
     project_.SetFile(slot, PickedInputName(Bench(), path));
 }

@@ -8,14 +8,14 @@ ProjectWindow::ProjectWindow(Workbench& bench, OpenProject& project, const Descr
       project_(project),
       description_(description) {
     if (!project.IsOpen()) {
-        project.SetWorkingDir(description.BlankWorkingDir);
+        project.OpenBlank(description.BlankWorkingDir);
     }
     connect(&project, &OpenProject::Renamed, this, [this] { ShowNameInCaption(project_.Name()); });
 }
 
 void ProjectWindow::Announce(const QString& projectName) {
     ShowNameInCaption(projectName);
-    project_.SetWorkingDir(bench_.Directory.Setting());
+    project_.ShowProjectDirectory();
 }
 
 QLineEdit* ProjectWindow::MakeWorkingDirBox(const QString& name) {

@@ -54,7 +54,7 @@ bool SeriesEditor::PickExistingFile(const OpenTexts& texts) {
     if (!FileExists(*path) || ExceedsSizeLimit(*path)) {
         return false;
     }
-    Project().SetFile(Slot(), StripWorkingDir(*path, Project().WorkingDir()));
+    Project().SetFile(Slot(), Bench().Directory.NameOf(*path).value_or(*path));
     return true;
 }
 

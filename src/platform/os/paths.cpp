@@ -136,23 +136,21 @@ PathParts SplitPath(const QString& path) {
     return {path.left(nameStart), TrimRight(path.mid(nameStart))};
 }
 
-std::optional<QString> NameInside(const QString& folder, const QString& path) {
-    if (folder.isEmpty()) {
-        return std::nullopt;
-    }
-    // Cleaning resolves "..", so a path can't pass by merely starting with the folder.
-    const auto clean = [](const QString& text) {
-        return QDir::cleanPath(IsFullPath(text) ? WithSlashes(text)
-                                                : QDir::currentPath() + '/' + WithSlashes(text));
-    };
-    const QString cleanPath = clean(path);
-    for (const QString& reading : Readings(TrimRight(folder))) {
-        QString prefix = clean(reading);
-        if (!prefix.endsWith('/')) {
-            prefix += '/';
+std::optional<QString> NameBelow(const QString& folder, const QString& path) {
+    // The folders that hold the path, nearest first, each compared as the file that it is: text
+    // would miss a link to the folder, and a folder that an "inputs" of its own lies within.
+    const FileTarget target(folder);
+    QStringList names;
+    QString above = QDir::cleanPath(WithSlashes(TrimRight(path)));
+    for (qsizetype cut = above.lastIndexOf('/'); cut > 0 || (cut == 0 && above.size() > 1);
+         cut = above.lastIndexOf('/')) {
+        names.prepend(above.mid(cut + 1));
+        above = cut == 0 ? QString('/') : above.left(cut);
+        if (above.endsWith(':')) {
+            above += '/';
         }
-        if (cleanPath.startsWith(prefix)) {
-            return cleanPath.mid(prefix.size()).replace('/', '\\');
+        if (FileTarget(above) == target) {
+            return names.join('\\');
         }
     }
     return std::nullopt;

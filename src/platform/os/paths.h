@@ -35,8 +35,10 @@ struct PathParts {
 };
 PathParts SplitPath(const QString& path);
 
-/// The name, with "\" separators, of a path that lies inside `folder`. Letter case counts.
-std::optional<QString> NameInside(const QString& folder, const QString& path);
+/// The name, with "\" separators, of the full `path` below the full `folder`, which it may reach
+/// through a link or in another letter case; nothing when it lies elsewhere. Only ProjectDirectory
+/// calls this, which knows what a relative path is taken from.
+std::optional<QString> NameBelow(const QString& folder, const QString& path);
 
 /// The path under which the host knows a file: trailing blanks are dropped, and a name that
 /// doesn't exist as written is looked for in another letter case, and with its bytes read as UTF-8

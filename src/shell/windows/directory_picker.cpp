@@ -4,7 +4,8 @@
 
 namespace lorven {
 
-DirectoryPicker::DirectoryPicker(Workbench& bench, const std::function<void(const QString&)>& take)
+DirectoryPicker::DirectoryPicker(Workbench& bench, const QString& folder,
+                                 const std::function<void(const QString&)>& take)
     : ChildWindow(bench.Desk(), "Select Working Directory", TwipsSize(5600, 3600)) {
     folders_->setFilter(QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot);
     folders_->setRootPath({});
@@ -37,7 +38,7 @@ DirectoryPicker::DirectoryPicker(Workbench& bench, const std::function<void(cons
         Row({list_, Column({drives, Stretch{}, MakeButton("cmdOK", "OK", accept),
                             MakeButton("cmdCancel", "Cancel", [this] { Unload(); })})}),
     }));
-    list_->setCurrentIndex(folders_->index(QDir::currentPath()));
+    list_->setCurrentIndex(folders_->index(QDir(folder).exists() ? folder : bench.ProgramFolder()));
 }
 
 QString DirectoryPicker::ChosenFolder() const {

@@ -12,8 +12,9 @@ class DirectoryPicker : public ChildWindow {
 public:
     static constexpr const char* kName = "frmSetDir";
 
-    /// "OK" hands the folder to `take`.
-    DirectoryPicker(Workbench& bench, const std::function<void(const QString&)>& take);
+    /// Starts at `folder`; "OK" hands the chosen folder to `take`.
+    DirectoryPicker(Workbench& bench, const QString& folder,
+                    const std::function<void(const QString&)>& take);
 
 private:
     QString ChosenFolder() const;

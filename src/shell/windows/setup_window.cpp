@@ -1,5 +1,6 @@
 #include "shell/windows/setup_window.h"
 
+#include "editors/windows/project_commands.h"
 #include "platform/os/paths.h"
 #include "project/numbers.h"
 #include "shell/windows/directory_picker.h"
@@ -62,8 +63,9 @@ void SetupWindow::SetProjectDir(const QString& folder) {
 }
 
 void SetupWindow::Browse() {
+    // Where the last file dialog left the current folder has nothing to do with the project.
     // The picker may outlive this window.
-    bench_.Show<DirectoryPicker>([&bench = bench_](const QString& folder) {
+    bench_.Show<DirectoryPicker>(bench_.ProjectDir(), [&bench = bench_](const QString& folder) {
         const bool wasLoaded = bench.Find<SetupWindow>() != nullptr;
         auto& setup = bench.Show<SetupWindow>();
         if (!wasLoaded) {
@@ -75,6 +77,7 @@ void SetupWindow::Browse() {
 
 void SetupWindow::AcceptAndSave() {
     // The settings hold for this run even if the program folder turns out to be write-protected.
+    const QString previousFolder = bench_.ProjectDir();
     AppConfig& config = bench_.ConfigValues;
     for (const auto& [box, member] : boxes_) {
         config.*member = box->text();
@@ -82,6 +85,10 @@ void SetupWindow::AcceptAndSave() {
     config.Associate = associate_->isChecked() ? "1" : "0";
     bench_.State.DebugMode = debug_->isChecked();
 
+    // The open projects' names would now lead to another project's files.
+    if (!SameFile(previousFolder, bench_.ProjectDir())) {
+        fileio::PutAwayProjects(bench_);
+    }
     Misc1::WriteConfigFile(JoinPath(bench_.ProgramFolder(), kConfigFileName), config);
     Unload();
 }

@@ -38,7 +38,8 @@ bool UncertaintyAnalysis::Prepare(ProjectKind kind) {
 void UncertaintyAnalysis::LoadAnotherProject(ProjectKind kind) {
     const ProjectPickFlag pick = kind == kSourceAreaProject ? fileio::OpenKzProjectProc(Bench())
                                                             : fileio::FileOpenProc(Bench());
-    if (pick != ProjectPickFlag::Cancelled) {
+    // A project that was refused leaves the set-up as a cancel does: with the open one.
+    if (pick == ProjectPickFlag::Opened) {
         Prepare(kind);
     }
 }

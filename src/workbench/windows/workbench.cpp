@@ -10,7 +10,7 @@ Workbench::Workbench(QString programFolder, Prompts& prompts, QString startFolde
       mainWindow_(prompts, JoinPath(programFolder_, kHelpFileName)) {}
 
 QString Workbench::ProjectPath(const QString& name) const {
-    return FullPath(ProjectDir(), name);
+    return Directory.PathOf(name);
 }
 
 void Workbench::OnMenu(const QString& name, std::function<void()> handler) {

@@ -1,0 +1,70 @@
+#include "workbench/configuration.h"
+
+#include <QFile>
+
+#include "support/test_folder.h"
+
+namespace lorven::test {
+namespace {
+
+class ProjectDirectories : public testing::Test {
+protected:
+    ProjectDirectories() {
+        folder_.Write("field/a.prj", "");
+        folder_.Write("field/inputs/season1/inputs/a.iso", "");
+        QFile::link(folder_.Path("field"), folder_.Path("link"));
+    }
+
+    /// The project directory as configured, in a program that started in `startFolder`.
+    ProjectDirectory Configured(const QString& setting, const QString& startFolder) {
+        config_.ProjDir = setting;
+        return {config_, startFolder};
+    }
+
+    TestFolder folder_;
+    AppConfig config_;
+};
+
+TEST_F(ProjectDirectories, NameOnlyAFileInsideThemByWhicheverNameEitherIsGiven) {
+    const QString field = folder_.Path("field");
+    const QString season = folder_.Path("field/inputs/season1");
+    const struct {
+        QString Setting, StartFolder, Path;
+        std::optional<QString> Name;
+    } cases[] = {
+        {".\\", field, folder_.Path("field/inputs/season1/inputs/a.iso"),
+         "inputs\\season1\\inputs\\a.iso"},
+        // A start folder under a folder that happens to be called "inputs".
+        {".\\", season, folder_.Path("field/inputs/season1/inputs/a.iso"), "inputs\\a.iso"},
+        {".\\", season, folder_.Path("field/inputs/a.iso"), std::nullopt},
+        {field, season, "inputs/a.iso", "inputs\\season1\\inputs\\a.iso"},
+        {field, field, folder_.Path("link/inputs/new.iso"), "inputs\\new.iso"},
+        {folder_.Path("link"), field, folder_.Path("field/a.prj"), "a.prj"},
+        {field.toUpper(), field, folder_.Path("field/a.prj"), "a.prj"},
+        {field, field, '"' + folder_.Path("field/a.prj") + "\"  ", "a.prj"},
+        {field, field, folder_.Path("field/../a.prj"), std::nullopt},
+        {field, field, folder_.Path("field2/a.prj"), std::nullopt},
+    };
+    for (const auto& [setting, startFolder, path, name] : cases) {
+        EXPECT_EQ(Configured(setting, startFolder).NameOf(path), name) << path.toStdString();
+    }
+}
+
+TEST_F(ProjectDirectories, TakeAProjectOfTheCommandLineFromWhereTheProgramStarted) {
+    const QString start = folder_.Path("field/inputs");
+    const ProjectDirectory directory = Configured(folder_.Path("field"), start);
+    const std::pair<QString, QString> cases[] = {
+        {"a.prj", folder_.Path("field/a.prj")},
+        {"\"a.prj\"", folder_.Path("field/a.prj")},
+        {"gone.prj", folder_.Path("field/gone.prj")},
+        {"season1/../../a.prj", folder_.Path("field/a.prj")},
+        {"./a.prj", folder_.Path("field/inputs/a.prj")},
+        {'"' + folder_.Path("other folder/a.prj") + '"', folder_.Path("other folder/a.prj")},
+    };
+    for (const auto& [argument, path] : cases) {
+        EXPECT_EQ(directory.CommandLineProject(argument), path) << argument.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace lorven::test
