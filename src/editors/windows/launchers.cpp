@@ -19,16 +19,8 @@ void StartConsole(Workbench& bench, const QString& commandFile) {
                          [&desktop = bench.Desk()] { desktop.LookAtShownFiles(); });
 }
 
-/// Projects are saved in the project directory but run in their working directory, and the user can
-/// change either.
+/// A project is saved and run in one folder, its working directory.
 void StartCurrentProject(Workbench& bench, ExternalModel model, const OpenProject& project) {
-    const QString saved = project.SavePath();
-    const QString run = JoinPath(project.WorkingDir(), project.Name());
-    if (FileExists(run) && !SameFile(run, saved)) {
-        bench.Prompt().Message(
-            QString("The project is saved as %1, but the model reads %2.").arg(saved, run),
-            MessageIcon::Warning);
-    }
     StartConsole(bench, WriteLaunchFile(model, project.WorkingDir(), project.Name()));
 }
 
