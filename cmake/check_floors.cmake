@@ -1,7 +1,7 @@
 # Fails when a source file includes from a folder that isn't on a floor below its own, when modules
 # (a source file with its header) include each other, or when a window's name is written out a
-# second time, which would get round both checks. Also when a chart is given its data anywhere but
-# in ChartWindow::ShowChart, which follows the files that the chart was drawn from.
+# second time, which would get round both checks. The gates that many roads pass are checked in
+# check_gates.cmake.
 cmake_minimum_required(VERSION 3.25)
 
 set(floor_platform 0)
@@ -16,11 +16,6 @@ set(floor_uncertainty 6)
 set(floor_design 6)
 set(floor_calibration 6)
 set(floor_shell 6)
-
-# The chart editor changes the chart that is shown, and the spreadsheet window shows a fixed sample.
-set(chart_data_setters platform/ui/chart_control.h platform/ui/chart_control.cpp
-    charts/windows/chart_window.cpp charts/windows/chart_editor.cpp
-    charts/windows/excel_graph_window.cpp)
 
 cmake_path(SET src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 file(GLOB_RECURSE files RELATIVE ${src} ${src}/*.cpp ${src}/*.h)
@@ -50,10 +45,6 @@ foreach(file IN LISTS files)
         list(APPEND windows ${name})
     endforeach()
 
-    if(text MATCHES "SetData\\(" AND NOT file IN_LIST chart_data_setters)
-        message(SEND_ERROR "src/${file} gives a chart its data: a chart window's chart goes "
-                           "through ChartWindow::ShowChart, with the files that it was drawn from.")
-    endif()
 endforeach()
 
 # The desktop and its windows are the one pair that needs each other.
@@ -75,4 +66,4 @@ foreach(module IN LISTS modules)
     endif()
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/check_paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check_gates.cmake)

@@ -1,0 +1,65 @@
+# Fails when a road passes by one of the gates that a rule of many roads has: one function that is
+# the only way to do the thing. Included by check_floors.cmake.
+#
+# - A path that the user gives becomes a file's path or a project's name through ProjectDirectory
+#   (src/workbench/configuration.*) alone. It knows what a relative path is taken from (".\" is the
+#   folder in which the program started, not the current folder that every file dialog moves) and
+#   compares folders as the files that they are (links, letter case), not as text. So the low-level
+#   helpers behind it, NameBelow and AbsolutePathFrom, are called by it alone, and nothing but the
+#   lowest floor and the program's start reads the current folder.
+# - A project's working directory is set only by its box, where the user types it, and by a base
+#   project that is read again from where it was set up; ProjectDirectory::RequireHolds then
+#   decides whether the project may be edited and run there.
+# - A chart window gets its chart through ChartWindow::ShowChart alone, with the files that it was
+#   drawn from, so that it follows them.
+# - A window that reads a file follows what it read: it stamps the file before it reads, with one
+#   of the calls that do (FollowFiles and the like, ShowChart, OpenProjectFile). Only the two
+#   windows that read values for a batch or the settings, and show no file, are exempt.
+# - A window writes an input file only in an editor, whose save asks through Prompts::MayReplace
+#   before it replaces a file that isn't what the editor read or last wrote.
+cmake_minimum_required(VERSION 3.25)
+
+cmake_path(SET gate_src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
+file(GLOB_RECURSE gate_files RELATIVE ${gate_src} ${gate_src}/*.cpp ${gate_src}/*.h)
+
+# Triples: what a file mustn't hold, the files that may hold it, and what it would do otherwise.
+set(gate_rules
+    "NameBelow\\(|AbsolutePathFrom\\("
+    "^(platform/os/paths\\.(h|cpp)|workbench/configuration\\.cpp)$"
+    "takes a path apart beside ProjectDirectory"
+    "QDir::current(Path)?\\("
+    "^(platform/.*|program\\.h)$"
+    "reads the current folder, which the last file dialog left anywhere"
+    "\\.SetWorkingDir\\("
+    "^(editors/windows/project_window\\.cpp|analysis/windows/base_projects\\.cpp)$"
+    "sets a project's working directory that the user didn't type"
+    "SetData\\("
+    "^(platform/ui/chart_control\\.(h|cpp)|charts/windows/(chart_window|chart_editor|excel_graph_window)\\.cpp)$"
+    "gives a chart its data past ChartWindow::ShowChart, which follows the files it was drawn from"
+    "fileio::Write[A-Za-z]*File\\(|Write(Inp|Measured)File\\("
+    "^([a-z]+/[a-z_]+\\.(h|cpp)|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
+    "writes an input file outside an editor, whose save asks before it replaces another's file")
+
+# What reads a file, and what stamps it.
+set(file_readers "(^|[^A-Za-z_])(Read[A-Za-z]*(File|Lines|Points|Balance)\\(|ReadDesignResults\\(|ResultReader [a-z])")
+set(file_stamps "FollowFiles|FollowOwnFile|FollowEditedFile|ShowChart|ShownFiles|StampFiles|FileStamp|OpenProjectFile")
+set(unshown_readers analysis/windows/base_projects.cpp shell/windows/shell.cpp)
+
+foreach(file IN LISTS gate_files)
+    file(READ ${gate_src}/${file} text)
+    set(rules ${gate_rules})
+    while(rules)
+        list(POP_FRONT rules pattern allowed complaint)
+        string(REGEX MATCH "${pattern}" found "${text}")
+        if(found AND NOT file MATCHES "${allowed}")
+            message(SEND_ERROR "src/${file} ${complaint}: ${found}")
+        endif()
+    endwhile()
+
+    string(REGEX MATCH "${file_readers}" read "${text}")
+    if(file MATCHES "/windows/" AND read AND NOT text MATCHES "${file_stamps}"
+       AND NOT file IN_LIST unshown_readers)
+        message(SEND_ERROR "src/${file} reads a file (${read}) that it doesn't follow: stamp it "
+                           "before reading, so that the window goes or is drawn anew when it changes")
+    endif()
+endforeach()
