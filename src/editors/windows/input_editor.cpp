@@ -65,6 +65,7 @@ bool InputEditor::Save() {
     }
     Write(path);
     own_.NoteWritten(path);
+    NameInCaption(path);
     FollowOwnFile(StampFiles({path}));
     if (Project().IsOpen()) {
         // A relative name that leads out of the working directory travels; its full path doesn't.
@@ -82,8 +83,12 @@ void InputEditor::SaveAndClose() {
 
 void InputEditor::NameProjectFile() {
     DisownFile();
-    setWindowTitle("lorv Editing: " + Project().ShownPath(Slot()));
+    NameInCaption(Project().ShownPath(Slot()));
     SetFileName(Project().ShownName(Slot()));
+}
+
+void InputEditor::NameInCaption(const QString& path) {
+    setWindowTitle("lorv Editing: " + path);
 }
 
 void InputEditor::SetFileName(const QString& name) {
