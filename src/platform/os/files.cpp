@@ -217,9 +217,10 @@ void RemoveEverySpelling(const QStringList& paths) {
         const auto [folder, name] = SplitPath(path);
         namesInFolder[folder] << name;
     }
-    for (const auto& [folder, names] : namesInFolder.asKeyValueRange()) {
+    for (auto names = namesInFolder.cbegin(); names != namesInFolder.cend(); ++names) {
+        const QString& folder = names.key();
         const QString hostFolder = HostPath(folder);
-        ForEachEntry(hostFolder, SpellingsOf(names), [&](const QString& name) {
+        ForEachEntry(hostFolder, SpellingsOf(names.value()), [&](const QString& name) {
             RemoveHostFile(JoinPath(hostFolder, name), JoinPath(folder, name));
         });
     }
