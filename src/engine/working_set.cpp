@@ -149,21 +149,7 @@ QString WorkingSet::ChooseResultFile(QString name, const QString& refusal) const
 }
 
 RunResult WorkingSet::Run(ProjectModel model) const {
-    QStringList outputs;
-    for (const QString& name : OutputNames()) {
-        outputs << Path(name);
-    }
-    // The models write the names that their projects give, so an output in another letter case
-    // can only be an earlier batch's.
-    if (!earlierOutputsRemoved_) {
-        for (const QString& output : outputs) {
-            while (FileExists(output)) {
-                RemoveFile(output);
-            }
-        }
-        earlierOutputsRemoved_ = true;
-    }
-    RemoveFilesAsNamed(outputs);
+    RemoveOutputs();
     WriteInputs(model);
     WriteProjects();
     const int returnCode = RunModels();
@@ -181,6 +167,16 @@ void WorkingSet::CleanUp() const {
             RemoveFile(Path(name));
         }
     }
+}
+
+void WorkingSet::RemoveOutputs() const {
+    // The outputs are read in any letter case, so an earlier run's under another spelling would be
+    // taken for this run's when a model writes nothing.
+    QStringList outputs;
+    for (const QString& name : OutputNames()) {
+        outputs << Path(name);
+    }
+    RemoveEverySpelling(outputs);
 }
 
 QString WorkingSet::Path(const QString& name) const {

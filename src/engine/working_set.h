@@ -67,6 +67,8 @@ private:
     QStringList SharedInputNames() const;
     void CheckSharedInputs() const;
 
+    /// The one way that outputs go before a run: under every spelling of their names.
+    void RemoveOutputs() const;
     void WriteInputs(ProjectModel& model) const;
     void WriteProjects() const;
     int RunModels() const;
@@ -78,7 +80,6 @@ private:
     /// The full paths and contents of the base projects' files that the runs read, as the batch
     /// began; no contents for a file that wasn't there.
     std::vector<std::pair<QString, std::optional<QByteArray>>> sharedInputs_;
-    mutable bool earlierOutputsRemoved_ = false;
 };
 
 }  // namespace lorven::ExecRun

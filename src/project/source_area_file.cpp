@@ -12,11 +12,14 @@ void Take(LineFields& fields, double& value) {
 }
 
 /// The name may hold blanks and the word "Soil" itself, so it ends where the legend 'Soil Type
-/// begins; a line made by hand may leave the apostrophe out.
+/// begins. A legend may have been cut short to 'Soil, and a line made by hand may leave the
+/// apostrophe out.
 std::optional<QString> SoilTypeOf(const QString& line) {
-    qsizetype legend = line.lastIndexOf(u"'Soil Type");
-    if (legend < 0) {
-        legend = line.lastIndexOf(u"Soil Type");
+    qsizetype legend = -1;
+    for (const QStringView start : {u"'Soil Type", u"'Soil", u"Soil Type"}) {
+        if (legend < 0) {
+            legend = line.lastIndexOf(start);
+        }
     }
     const QString name = TrimRight(QStringView(line).first(std::max<qsizetype>(legend, 0)));
     return name.isEmpty() ? std::nullopt : std::optional(name);

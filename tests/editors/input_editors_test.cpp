@@ -128,6 +128,22 @@ TEST_F(InputEditors, AnotherNameBecomesTheProjectsAndAMissingFileBecomesUntitled
     EXPECT_EQ(Project().Text("txtBufferPropFile"), "inputs\\Untitled.igr");
 }
 
+TEST_F(InputEditors, TheCaptionNamesTheFileThatTheFormWasLastSavedTo) {
+    const WindowDriver soil = Edit("cmdEditISO", "frmEditiso");
+    soil.Type("txtISOFile", "inputs\\northclay.iso");
+    soil.Click("cmdSaveiso");
+    EXPECT_TRUE(folder.Has("inputs/northclay.iso"));
+    EXPECT_EQ(soil.Caption(), "lorv Editing: " + folder.Path("inputs/northclay.iso"));
+
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    const WindowDriver input = Window("frmEditKZ");
+    input.Type("txtInputFile", "inputs\\northfield.inp");
+    input.Click("CmdAcceptInput");
+    EXPECT_TRUE(folder.Has("inputs/northfield.inp"));
+    EXPECT_EQ(input.Caption(), "kz Editing: inputs\\northfield.inp");
+}
+
 TEST_F(InputEditors, AConductivityTypedInCentimetresPerHourReachesTheFile) {
     const WindowDriver soil = Edit("cmdEditISO", "frmEditiso");
     EXPECT_EQ(soil.Text("txtKsCMpH"), " 4.32");
@@ -371,6 +387,13 @@ TEST_F(InputEditors, TheSoilBoxKeepsWhatWasReadOrTyped) {
     QTest::keyClicks(&input.Control("cmbSoilType"), "Sand");
     input.Click("CmdAcceptInput");
     EXPECT_THAT(folder.Read("inputs/sample.inp"), HasText("\nSand  "));
+
+    // A legend cut short still ends the name, rather than leave the soil of the file before.
+    folder.Write("inputs/sample.inp",
+                 QByteArray(sample).replace("Silt loam                     'Soil Type",
+                                            "Clay loam     'Soil"));
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    EXPECT_EQ(input.Text("cmbSoilType"), "Clay loam");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "support/window_fixture.h"
+#include "workbench/version.h"
 
 namespace lorven::test {
 namespace {
@@ -48,6 +49,33 @@ TEST_F(Projects, SaveAsKeepsWaterQualityAndWithoutItWritesElevenLines) {
     prompts.ChooseFile(folder.Path("without.prj"));
     Menu("mnuSaveAs");
     EXPECT_EQ(folder.Read("without.prj").count('\n'), 11);
+}
+
+TEST_F(Projects, TheMainCaptionNamesTheProjectSavedAsOnlyWhileItIsOpen) {
+    const QString none = MainWindowCaption();
+    const QString south = "Lorven Windows Editor - " + folder.Path("south.prj");
+    const auto saveAsSouth = [&] {
+        prompts.ChooseFile(folder.Path("south.prj"));
+        Menu("mnuSaveAs");
+        EXPECT_EQ(bench.Main().windowTitle(), south);
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"save", [&] { Editor().Click("cmdSavePRJ"); }},
+        {"open again", [&] { OpenPrj("south.prj"); }},
+        {"new", [&] { Menu("mnuNew"); }},
+        {"open another", [&] { OpenPrj("sample.prj"); }},
+        {"rename", [&] { Editor().Type("txtProjName", "north.prj"); }},
+        {"close", [&] { bench.Desk().Find("frmEditPrj")->close(); }},
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        OpenPrj("sample.prj");
+        EXPECT_EQ(bench.Main().windowTitle(), none);
+        saveAsSouth();
+        take();
+        const bool sameProject = road == std::string("save") || road == std::string("open again");
+        EXPECT_EQ(bench.Main().windowTitle(), sameProject ? south : none);
+    }
 }
 
 TEST_F(Projects, AFailedOrCancelledOpenLeavesTheEditorAsItWas) {

@@ -83,6 +83,27 @@ TEST_F(WorkingSetTest, AnEarlierSummaryInAnotherLetterCaseIsNoRunsSummary) {
     EXPECT_EQ(RunOnce().ReturnCode, kNoSummary);
 }
 
+TEST_F(WorkingSetTest, NoRunTakesTheOutputsOfTheRunBeforeUnderAnotherSpelling) {
+    const QStringList spellings{"output/UNCERT.OSP", "output/Uncert.Owq", "output/uncert.OG1",
+                                "inputs/UNCERT.IRO", "output/UNCERT.out"};
+    const WorkingSet files(batch, {.WaterQuality = true});
+    QByteArray writeAll;
+    for (const QString& spelling : spellings) {
+        writeAll += "cp summary " + spelling.toUtf8() + "\n";
+    }
+    folder.WriteScript("kz", writeAll);
+    folder.WriteScript("lorv", writeAll);
+    EXPECT_EQ(files.Run(batch.Base.Model).ReturnCode, 0);
+
+    folder.WriteScript("kz", "true");
+    folder.WriteScript("lorv", "true");
+    EXPECT_EQ(files.Run(batch.Base.Model).ReturnCode, kNoSummary);
+    EXPECT_FALSE(FileExists(files.WaterQualitySummaryPath()));
+    for (const QString& spelling : spellings) {
+        EXPECT_FALSE(FileExists(folder.Path(spelling.toLower()))) << spelling.toStdString();
+    }
+}
+
 TEST_F(WorkingSetTest, ARatioThatIsNoNumberFailsTheRun) {
     for (const char* ratio : {"NaN", "*****", "Infinity", "", "0,455", "0.45x"}) {
         SCOPED_TRACE(ratio);

@@ -1,5 +1,7 @@
 #include "platform/os/files.h"
 
+#include <QDir>
+
 #include "platform/os/paths.h"
 #include "support/test_folder.h"
 
@@ -30,6 +32,25 @@ TEST(Files, ANameWithAccentsIsFoundInAnyEncodingAndANamesakeInAnotherCaseIsAnoth
         EXPECT_EQ(NameBelow(projectDir, path), name);
     }
     EXPECT_FALSE(SameFile(folder.Write("a.prj", ""), folder.Write("A.prj", "")));
+}
+
+TEST(Files, EverySpellingOfANameGoesAndNothingElse) {
+    const TestFolder folder;
+    for (const char* name : {"output/a.osp", "output/A.OSP", "output/a.Osp", "output/b.og1",
+                             "output/prés.osp", "output/PRÉS.OSP"}) {
+        folder.Write(name, "");
+    }
+    for (const char* other : {"output/a.osp.bak", "output/xa.osp", "output/a.og1", "a.osp"}) {
+        folder.Write(other, "");
+    }
+    QDir().mkpath(folder.Path("output/A.osP"));
+    RemoveEverySpelling({JoinPath(folder.Path(), "OUTPUT\\a.osp"), folder.Path("output/B.OG1"),
+                         folder.Path("output/Prés.osp")});
+    QStringList left =
+        QDir(folder.Path("output")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"A.osP", "a.og1", "a.osp.bak", "xa.osp"}));
+    EXPECT_TRUE(folder.Has("a.osp"));
 }
 
 TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {

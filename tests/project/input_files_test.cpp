@@ -248,19 +248,25 @@ TEST_F(InputFiles, TheSoilTypeEndsAtItsLegendWhateverWordsItHolds) {
         {"Soil with gravel 'Soil Type", "Soil with gravel"},
         {"Sandy loam Soil Type", "Sandy loam"},
         {"Peat'Soil Type (class)", "Peat"},
+        {"Clay loam     'Soil", "Clay loam"},
+        {"Soil with gravel 'Soil Ty", "Soil with gravel"},
         {"Silt", nullptr},
         {"  'Soil Type", nullptr},
     };
     for (const auto& [line, name] : cases) {
         model = kValues;
         const QByteArray written = std::ranges::find(kFormats, "inp", &Format::Name)->Bytes;
-        const QString path =
-            File(QByteArray(written).replace("Clay loam                     'Soil Type", line));
+        const QByteArray bytes =
+            QByteArray(written).replace("Clay loam                     'Soil Type", line);
+        const QString path = File(bytes);
         const std::optional<QString> warning = ReadInpFile(path, model.Source);
         EXPECT_EQ(model.Source.SoilType, name ? name : kValues.Source.SoilType) << line;
         EXPECT_EQ(warning.has_value(), name == nullptr) << line;
         if (name) {
             WriteInpFile(path, model.Source);
+            if (QString(line) == name + QString(21, ' ') + "'Soil Type") {
+                EXPECT_EQ(ReadFile(path), bytes);
+            }
             SourceAreaParams again = kValues.Source;
             EXPECT_FALSE(ReadInpFile(path, again));
             EXPECT_EQ(again.SoilType, name);

@@ -74,6 +74,7 @@ bool InputEditor::Save() {
     }
     Write(path);
     own_.NoteWritten(path);
+    NameInCaption(path);
     FollowOwnFile(StampFiles({path}));
     NoteShownValues();
     if (Project().IsOpen()) {
@@ -92,8 +93,12 @@ void InputEditor::SaveAndClose() {
 
 void InputEditor::NameProjectFile() {
     DisownFile();
-    setWindowTitle("lorv Editing: " + Project().ShownPath(Slot()));
+    NameInCaption(Project().ShownPath(Slot()));
     SetFileName(Project().ShownName(Slot()));
+}
+
+void InputEditor::NameInCaption(const QString& path) {
+    setWindowTitle("lorv Editing: " + path);
 }
 
 void InputEditor::SetFileName(const QString& name) {

@@ -90,6 +90,9 @@ protected:
     StripProject::Slot Slot() const { return description_.Slot; }
 
 private:
+    /// The one place that sets the caption: it names the file that the form stands for.
+    void NameInCaption(const QString& path);
+
     Workbench& bench_;
     Description description_;
     QLineEdit* fileName_;

@@ -150,12 +150,16 @@ void KzInputEditor::FollowOwnFile(FileStamps file) {
 
 void KzInputEditor::ShowInput(const QString& name) {
     Show();
-    setWindowTitle("kz Editing: " + name);
+    NameInCaption(name);
     fileName_->setText(name);
     // Above all after a failed read: a run mustn't save values that the user has never touched.
     bench_.Kz.KzInputDirty = false;
     FillKzInpForm(bench_.Model.Source);
     NoteShownValues();
+}
+
+void KzInputEditor::NameInCaption(const QString& name) {
+    setWindowTitle("kz Editing: " + name);
 }
 
 void KzInputEditor::StartNewInput(const QString& name) {
@@ -176,6 +180,7 @@ bool KzInputEditor::SaveKzInput() {
     const QString path = bench_.ProjectPath(fileName_->text());
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
+    NameInCaption(fileName_->text());
     FollowOwnFile(StampFiles({path}));
     NoteShownValues();
     if (bench_.Kz.IsOpen()) {

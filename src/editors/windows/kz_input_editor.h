@@ -41,6 +41,8 @@ private:
     void CheckErodibility();
 
     void ShowInput(const QString& name);
+    /// Names the file that the form stands for in the caption, once it has been read or written.
+    void NameInCaption(const QString& name);
     /// Puts the editor away once its file has been written by someone else.
     void FollowOwnFile(FileStamps file);
     void FillKzInpForm(const SourceAreaParams& source);

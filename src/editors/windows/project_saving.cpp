@@ -4,7 +4,6 @@
 #include "editors/windows/overland_flow_editor.h"
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
-#include "workbench/version.h"
 
 namespace lorven::fileio {
 namespace {
@@ -77,7 +76,7 @@ void SaveFilePrjAs(Workbench& bench) {
     }
     try {
         project.Write(path, StripProject::Layout::NoEmptyLines);
-        bench.Main().setWindowTitle(QString("%1 - %2").arg(kMainWindowName, path));
+        bench.NameStripInCaption();
     } catch (const Error& error) {
         bench.Prompt().Message(error.Message(), MessageIcon::Warning);
     }

@@ -2,8 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <filesystem>
+#else
+#include <dirent.h>
+#endif
 
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
@@ -49,6 +59,70 @@ void OpenAndWrite(QFileDevice& file, QIODevice::OpenMode mode, const QByteArray&
     if (!file.open(mode) || !WriteAll(file, bytes)) {
         throw WriteFailure(file, path);
     }
+}
+
+/// Whether a name in a folder is one of `names` in some letter case. Most are plain ASCII, for
+/// which that is decided without decoding them.
+class SpellingsOf {
+public:
+    explicit SpellingsOf(const QStringList& names) : names_(names) {
+        for (const QString& name : names) {
+            ascii_ &= std::ranges::all_of(name, [](QChar c) { return c.unicode() < 0x80; });
+            encoded_ << name.toLatin1();
+        }
+    }
+
+    bool Include(const QString& entry) const { return names_.contains(entry, Qt::CaseInsensitive); }
+
+    bool Include(std::string_view entry) const {
+        const bool asciiEntry =
+            std::ranges::all_of(entry, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii_ || !asciiEntry) {
+            return Include(QFile::decodeName(QByteArray(entry.data(), std::ssize(entry))));
+        }
+        return std::ranges::any_of(encoded_, [&](const QByteArray& name) {
+            return std::cmp_equal(name.size(), entry.size()) &&
+                   qstrnicmp(name.constData(), entry.data(), name.size()) == 0;
+        });
+    }
+
+private:
+    QStringList names_;
+    QList<QByteArray> encoded_;
+    bool ascii_ = true;
+};
+
+/// Calls `take` with every name in the folder that is among `names`. Unlike QDir's list, this
+/// doesn't look at each entry, nor decode it: in a folder of thousands of results that would cost
+/// more than the model run that asked.
+void ForEachEntry(const QString& folder, const SpellingsOf& names,
+                  const std::function<void(const QString&)>& take) {
+    const QString start = folder.isEmpty() ? "." : folder;
+#ifdef Q_OS_WIN
+    std::error_code failure;
+    std::filesystem::directory_iterator entry(start.toStdWString(), failure);
+    for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        const QString name = QString::fromStdWString(entry->path().filename().native());
+        if (names.Include(name)) {
+            take(name);
+        }
+    }
+#else
+    DIR* listing = opendir(QFile::encodeName(start).constData());
+    if (!listing) {
+        return;
+    }
+    QByteArrayList found;
+    while (const dirent* entry = readdir(listing)) {
+        if (names.Include(std::string_view(entry->d_name))) {
+            found << entry->d_name;
+        }
+    }
+    closedir(listing);
+    for (const QByteArray& name : found) {
+        take(QFile::decodeName(name));
+    }
+#endif
 }
 
 void RemoveHostFile(const QString& hostPath, const QString& path) {
@@ -137,10 +211,18 @@ void RemoveFile(const QString& path) {
     RemoveHostFile(HostPath(path), path);
 }
 
-void RemoveFilesAsNamed(const QStringList& paths) {
+void RemoveEverySpelling(const QStringList& paths) {
+    QMap<QString, QStringList> namesInFolder;
     for (const QString& path : paths) {
         const auto [folder, name] = SplitPath(path);
-        RemoveHostFile(JoinPath(HostPath(folder), name), path);
+        namesInFolder[folder] << name;
+    }
+    for (auto names = namesInFolder.cbegin(); names != namesInFolder.cend(); ++names) {
+        const QString& folder = names.key();
+        const QString hostFolder = HostPath(folder);
+        ForEachEntry(hostFolder, SpellingsOf(names.value()), [&](const QString& name) {
+            RemoveHostFile(JoinPath(hostFolder, name), JoinPath(folder, name));
+        });
     }
 }
 

@@ -47,10 +47,9 @@ void AppendLines(const QString& path, const QStringList& lines);
 
 /// Removes the file if there is one, also when its name is in another letter case.
 void RemoveFile(const QString& path);
-/// Removes those of the files that exist under their names as written; only their folders may be
-/// in another letter case. Looking for a file's name in every letter case means reading through
-/// its folder, which for a folder of thousands of files takes longer than a model run.
-void RemoveFilesAsNamed(const QStringList& paths);
+/// Removes the files under every spelling of their names: in each letter case that is there. Each
+/// folder is read through once, however many of the files it holds.
+void RemoveEverySpelling(const QStringList& paths);
 
 /// True for a file; false for a folder and for what can't be examined.
 bool FileExists(const QString& path);

@@ -30,6 +30,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The caption names the open project, which only the Workbench knows.
+    friend class Workbench;
+    using QMainWindow::setWindowTitle;
+
     void ListWindows(QMenu& menu) const;
 
     Desktop* desktop_;

@@ -1,13 +1,16 @@
 #include "workbench/windows/workbench.h"
 
 #include "platform/os/paths.h"
+#include "workbench/version.h"
 
 namespace lorven {
 
 Workbench::Workbench(QString programFolder, Prompts& prompts, QString startFolder)
     : Directory(ConfigValues, std::move(startFolder)),
       programFolder_(std::move(programFolder)),
-      mainWindow_(prompts, JoinPath(programFolder_, kHelpFileName)) {}
+      mainWindow_(prompts, JoinPath(programFolder_, kHelpFileName)) {
+    connect(&Strip, &OpenProject::Changed, this, &Workbench::ShowCaption);
+}
 
 QString Workbench::ProjectPath(const QString& name) const {
     return Directory.PathOf(name);
@@ -20,6 +23,23 @@ void Workbench::OnMenu(const QString& name, std::function<void()> handler) {
 
 void Workbench::EnableMenu(const QString& name, bool enabled) {
     mainWindow_.Action(name).setEnabled(enabled);
+}
+
+void Workbench::NameStripInCaption() {
+    captionProject_ = Strip.Identity();
+    ShowCaption();
+}
+
+void Workbench::ShowCaption() {
+    // A project that another has replaced, or that was closed or renamed, is no longer the one that
+    // was saved; one opened again later is not named until it is saved as well.
+    if (captionProject_ && !(Strip.IsOpen() && Strip.Is(*captionProject_))) {
+        captionProject_.reset();
+    }
+    mainWindow_.setWindowTitle(
+        captionProject_
+            ? QString("%1 - %2").arg(kMainWindowName, WithHostSeparators(captionProject_->Path))
+            : MainWindowCaption());
 }
 
 }  // namespace lorven

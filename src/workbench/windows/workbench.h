@@ -41,6 +41,9 @@ public:
     /// Joins a menu item to its handler, which may throw.
     void OnMenu(const QString& name, std::function<void()> handler);
     void EnableMenu(const QString& name, bool enabled = true);
+    /// Names the filter-strip project in the main window's caption by the file that it was just
+    /// written to, for as long as it stays the project that is open.
+    void NameStripInCaption();
 
     /// The Desktop's functions, for a window whose constructor takes the workbench first.
     template <class Window, class... Args>
@@ -73,9 +76,14 @@ signals:
     void AnalysisEnded();
 
 private:
+    /// The one place that sets the main window's caption, from the open filter-strip project.
+    void ShowCaption();
+
     QString programFolder_;
     MainWindow mainWindow_;
     BatchRunner batches_{mainWindow_.Desk()};
+    /// The project that the caption names.
+    std::optional<ProjectIdentity> captionProject_;
 };
 
 }  // namespace lorven
