@@ -362,6 +362,25 @@ TEST_F(CalibrationWindows, MeasuredDataRewrittenElsewhereIsNeitherShownNorSavedO
     EXPECT_FALSE(IsShown(kEditor));
 }
 
+TEST_F(CalibrationWindows, RunCalibratesOnTheMeasuredRowsThatTheEditorShows) {
+    folder.Write("inverse/obs.txt", "60 1 1\n120 2 1\n");
+    const WindowDriver flow = Open(kFlow, "inverse/obs.txt");
+    flow.Click("cmdEditMEASHYD");
+    Window(kEditor).Type("txtMeasHyd", "60, 1, 1\n120, 4, 1\n180, 3, 1");
+    flow.Click("cmdRunInvSim");
+    EXPECT_THAT(folder.Read("inverse/obs.txt"), HasText(" 180  3  1"));
+    FinishConsole();
+
+    // Rows typed over a file that has changed since: the Run asks as the Save would.
+    Window(kEditor).Type("txtMeasHyd", "60, 1, 1");
+    folder.Write("inverse/obs.txt", "60 5 1\n");
+    prompts.ExpectQuestion(folder.Path("inverse/obs.txt"), false);
+    flow.Click("cmdRunInvSim");
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+    EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 5 1\n");
+    EXPECT_TRUE(IsShown(kEditor));
+}
+
 TEST_F(CalibrationWindows, RunWithTheTypedValuesOfTheOpenEditors) {
     const WindowDriver flow = Open(kFlow);
     OpenPrj("sample.prj");

@@ -102,6 +102,19 @@ TEST_F(PlotWindows, APlotOfAnEditorGoesWhenTheEditorsFileIsWritten) {
     EXPECT_FALSE(IsLoaded("frmpltseg"));
 }
 
+TEST_F(PlotWindows, APreviewGoesWithItsChartBeforeItPrintsWhatAChangedFileShowed) {
+    OpenProject();
+    Window("frmEditPrj").Click("cmdEditIRN");
+    Window("frmEditIrn").Click("cmdPlot");
+    Window("frmplthyet").Click("cmdPrintPlot");
+    ASSERT_TRUE(IsShown("frmPrintPrev"));
+    folder.Write("inputs/a.irn", CrLf({"1 2", "60 2"}));
+    // Nothing is printed, and no file is asked for.
+    Window("frmPrintPrev").Click("cmdPrint");
+    EXPECT_FALSE(IsLoaded("frmPrintPrev"));
+    EXPECT_FALSE(IsLoaded("frmplthyet"));
+}
+
 TEST_F(PlotWindows, AFilesPlotRedrawnFromTheEditorNamesAndFollowsTheEditorsFile) {
     OpenProject();
     prompts.ChooseFile(folder.Write("inputs/b.iro", CrLf({"4 34", "2 1", "60 1", "120 3"})));

@@ -110,6 +110,33 @@ TEST_F(ChangedFiles, ARunSavesWhatEveryOpenInputEditorShows) {
     EXPECT_TRUE(IsShown("frmEditiso"));
 }
 
+TEST_F(ChangedFiles, SegmentsTypedOrTakenAreNotDroppedWhenTheirFileChanges) {
+    const QByteArray ours = folder.Read("inputs/sample.ikw");
+    for (const bool taken : {false, true}) {
+        folder.Write("inputs/sample.ikw", ours);
+        Window("frmEditPrj").Click("cmdEditKW");
+        Window("frmEditikw").Click("cmdEditSegProp");
+        Window("frmEditSegProp").Type("txtSegProp", "3, .3, .04\n8, .4, .02\n");
+        if (taken) {
+            Window("frmEditSegProp").Click("cmdDone");
+        }
+        const QByteArray theirs = QByteArray(ours).replace("\r\n 50\r\n", "\r\n 9\r\n");
+        folder.Write("inputs/sample.ikw", theirs);
+        prompts.ExpectQuestion(folder.Path("inputs/sample.ikw"), false);
+        Window("frmEditPrj").Click("cmdRunProj");
+        EXPECT_FALSE(ModelStarted());
+        EXPECT_EQ(folder.Read("inputs/sample.ikw"), theirs);
+        EXPECT_TRUE(IsShown("frmEditikw"));
+        EXPECT_EQ(IsShown("frmEditSegProp"), !taken);
+
+        prompts.ExpectQuestion(folder.Path("inputs/sample.ikw"), true);
+        Window("frmEditikw").Click("cmdSaveikw");
+        EXPECT_THAT(folder.Read("inputs/sample.ikw"),
+                    HasText(" 2\r\n 3   .3   .04\r\n 8   .4   .02\r\n"));
+        Window("frmEditikw").Click("cmdSaveExitikw");
+    }
+}
+
 TEST_F(ChangedFiles, TheSourceAreaRunAsksBeforeWritingOverItsChangedInput) {
     Window("frmEditKZPrj").Click("cmdOpenKZProj");
     Window("frmEditKZ").Type("TextRainfall", "50");

@@ -149,6 +149,11 @@ void CalibrationWindow::Run() {
     if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {
         return;
     }
+    // So does it read the measured series, never the editor's rows.
+    if (auto* editor = bench_.Find<MeasuredDataEditor>();
+        editor && !editor->SaveTypedRowsOf(plan.MeasuredFile)) {
+        return;
+    }
     WriteInverseCfg(plan, bench_.Directory);
     bench_.Hide<CalibrationResultsWindow>();
     if (kind_ == CalibrationKind::Hydrograph || PassesCoarseDpCheck(plan)) {

@@ -111,6 +111,17 @@ QString MeasuredDataEditor::PathOf(const QString& name) const {
     return bench_.Directory.PathOf(name.startsWith('\\') ? name.mid(1) : name);
 }
 
+bool MeasuredDataEditor::SaveTypedRowsOf(const QString& name) {
+    if (isHidden()) {
+        return true;
+    }
+    if (!SameFile(PathOf(fileName_->text()), PathOf(name))) {
+        hide();
+        return true;
+    }
+    return !HoldsTypedValues() || SaveFileMeas();
+}
+
 bool MeasuredDataEditor::SaveFileMeas() {
     if (fileName_->text().trimmed().isEmpty()) {
         throw Error(R"("Measured Data File" needs a name, such as inverse\plot1.txt.)");

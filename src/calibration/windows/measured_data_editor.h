@@ -21,6 +21,11 @@ public:
     /// file that can't be read, the editor opens empty, for a new series.
     void Open(const QString& name, const Texts& texts);
 
+    /// Before a calibration that reads the file `name` stands for: while the editor is open on it
+    /// with rows typed, saves them as its Save would; one open on another file is put away. False
+    /// when the user keeps a file that is in the way.
+    [[nodiscard]] bool SaveTypedRowsOf(const QString& name);
+
 private:
     void OpenFileMeas(const QString& name, const QString& filter);
     void Read(const QString& path, const QString& shownName);

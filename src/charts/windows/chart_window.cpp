@@ -24,7 +24,8 @@ QPushButton* ChartWindow::MakeCopyButton(const QString& caption) {
 QPushButton* ChartWindow::MakePrintButton() {
     return MakeButton("cmdPrintPlot", "Print Plot", [this] {
         chart_->EditCopy();
-        Desk().LoadHidden<PrintPreviewWindow>(Desk()).ShowCopiedChart(chart_->size());
+        Desk().LoadHidden<PrintPreviewWindow>(Desk()).ShowCopiedChart(chart_->size(),
+                                                                      FollowedFiles());
     });
 }
 

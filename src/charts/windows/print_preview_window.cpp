@@ -92,7 +92,8 @@ PrintPreviewWindow::PrintPreviewWindow(Desktop& desktop)
     ShowPrinterName();
 }
 
-void PrintPreviewWindow::ShowCopiedChart(QSize chartSize) {
+void PrintPreviewWindow::ShowCopiedChart(QSize chartSize, FileStamps madeFrom) {
+    FollowFiles(std::move(madeFrom));
     printAspectRatio_ = 1.0 * chartSize.height() / chartSize.width();
     box_->ShowSheet(chartSize, [picture = ClipboardPicture(), chartSize](QPainter& painter) {
         QSvgRenderer(picture).render(&painter, QRect({}, chartSize));

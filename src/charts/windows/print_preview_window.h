@@ -14,8 +14,9 @@ public:
     explicit PrintPreviewWindow(Desktop& desktop);
 
     /// Shows the window with the bare picture of the chart that was just copied. Pages keep the
-    /// proportions of `chartSize`.
-    void ShowCopiedChart(QSize chartSize);
+    /// proportions of `chartSize`. The window goes once one of the files that the chart was drawn
+    /// from changes, as the chart does: what it would print is no longer what they hold.
+    void ShowCopiedChart(QSize chartSize, FileStamps madeFrom);
 
 private:
     /// Throws when the clipboard holds no picture.

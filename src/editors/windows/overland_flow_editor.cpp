@@ -131,6 +131,16 @@ void OverlandFlowEditor::FillSegPropText() {
     Bench().LoadHidden<SegmentEditor>().Fill();
 }
 
+QString OverlandFlowEditor::ShownValues() const {
+    // The segments are typed into a window of their own, and kept in the project model once they
+    // are taken with Done: both are part of what the editor would save.
+    const auto* segments = Bench().Find<SegmentEditor>();
+    const QString table = segments && !segments->isHidden()
+                              ? segments->table_->toPlainText()
+                              : flxgrdFills::SegPropText(Model().OverlandFlow.Segments);
+    return InputEditor::ShownValues() + QChar(0x1f) + table;
+}
+
 void OverlandFlowEditor::WarnOfChangedLength() {
     const double length = BoxNumber(form_.Box(&Flow::BufferLength)->text());
     if (!fileio::SegmentsEndAt(Model().OverlandFlow, length)) {

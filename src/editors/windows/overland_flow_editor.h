@@ -37,6 +37,7 @@ private:
 
     void FillSegPropText();
     void WarnOfChangedLength();
+    QString ShownValues() const override;
     void Write(const QString& path) override;
     void SaveAndClose() override;
     void Close() override;

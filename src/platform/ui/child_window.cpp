@@ -140,11 +140,15 @@ void ChildWindow::FollowEditedFile(FileStamps file, std::function<void()> putAwa
 }
 
 void ChildWindow::NoteShownValues() {
-    shownValues_ = ValuesOf(*this);
+    shownValues_ = ShownValues();
 }
 
 bool ChildWindow::HoldsTypedValues() const {
-    return ValuesOf(*this) != shownValues_;
+    return ShownValues() != shownValues_;
+}
+
+QString ChildWindow::ShownValues() const {
+    return ValuesOf(*this);
 }
 
 FileStamps ChildWindow::FollowedFiles() const {

@@ -70,6 +70,10 @@ protected:
         QLineEdit* box, std::function<void()> handler,
         FocusTracker::LeftUnchanged unchanged = FocusTracker::LeftUnchanged::IsIgnored);
 
+    /// Everything that the user can change in the window, as one text. A window whose values are
+    /// also typed into another one adds those.
+    virtual QString ShownValues() const;
+
     /// Called when the window has been unloaded, but not at the end of the program.
     virtual void OnUnload() {}
     /// Called when the user closes the window, before it is unloaded. Only the user's closing may
