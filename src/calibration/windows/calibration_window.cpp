@@ -67,6 +67,8 @@ CalibrationWindow::CalibrationWindow(Workbench& bench, CalibrationKind kind,
       bench_(bench),
       kind_(kind),
       settings_(settings) {
+    // Its project and measured data would now be another project's namesakes.
+    connect(&bench, &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
     SetContents(Column({
         MakeFileRows(),
         MakeHeading("Select parameter(s) to be changed or calibrated:"),
