@@ -130,7 +130,8 @@ void CalibrationWindow::EditMeasuredFile() {
 CalibrationPlan CalibrationWindow::Plan() const {
     CalibrationPlan plan{.Kind = kind_,
                          .WorkingDir = CalibrationWorkingDir(bench_),
-                         .ProjectName = project_->text(),
+                         // The calibrator is given the name as the project directory knows it.
+                         .ProjectName = bench_.Directory.NameFor(project_->text()),
                          .MeasuredFile = measured_->text(),
                          .Settings = settings_};
     std::ranges::transform(rows_, std::back_inserter(plan.Rows), &ParameterRow::Setting);
