@@ -51,6 +51,10 @@ QString ProjectDirectory::CommandLineProject(const QString& argument) const {
     return bare && !FileExists(fromStart) ? PathOf(path) : fromStart;
 }
 
+QString ProjectDirectory::NameFor(const QString& typed) const {
+    return NameOf(PathOf(typed)).value_or(Unquoted(typed));
+}
+
 std::optional<QString> ProjectDirectory::NameIn(const QString& folder, const QString& path) const {
     return NameBelow(Resolve(folder), Resolve(path));
 }

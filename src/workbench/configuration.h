@@ -51,6 +51,10 @@ public:
     /// The name, with "\" separators, under which a project refers to the file at `path`, which
     /// has to lie inside the project directory; nothing when it lies elsewhere.
     std::optional<QString> NameOf(const QString& path) const { return NameIn(Folder(), path); }
+    /// The name under which a project refers to the file that the user typed in an editor's box:
+    /// relative inside the project directory, and as typed elsewhere, without the quotes and the
+    /// trailing blanks, so that a name which leads out of it by ".." still travels with it.
+    QString NameFor(const QString& typed) const;
     /// The same for a file inside `folder`, such as the folder in which the calibrator runs.
     std::optional<QString> NameIn(const QString& folder, const QString& path) const;
 

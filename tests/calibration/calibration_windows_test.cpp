@@ -71,6 +71,16 @@ TEST_F(CalibrationWindows, FindTheConductivityThatTheHydrographWasMadeWith) {
     EXPECT_EQ(Picture(), fit);
 }
 
+TEST_F(CalibrationWindows, GiveTheCalibratorATypedProjectByItsNameInTheProjectDirectory) {
+    const WindowDriver flow = Open(kFlow);
+    for (const QString& typed : {QString("\"sample.prj\" "), folder.Path("sample.prj")}) {
+        flow.Type("txtFileName", typed);
+        flow.Click("cmdRunInvSim");
+        FinishConsole();
+        EXPECT_EQ(CfgLine(2), "sample.prj") << typed.toStdString();
+    }
+}
+
 TEST_F(CalibrationWindows, FindTheDiameterUnderTheSavedNameUnlessTheSedimentIsImpossible) {
     const WindowDriver sediment = Open(kSediment, "inverse/sample-sedigraph.txt");
     sediment.Click("cmdAdvSet");

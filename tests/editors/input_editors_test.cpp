@@ -144,6 +144,31 @@ TEST_F(InputEditors, TheCaptionNamesTheFileThatTheFormWasLastSavedTo) {
     EXPECT_EQ(input.Caption(), "kz Editing: inputs\\northfield.inp");
 }
 
+TEST_F(InputEditors, ANameTypedIntoTheFileBoxIsTheOneThatTheProjectDirectoryKnows) {
+    OpenLis("sample.lis");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Project().Click("cmdEditISO");
+    const struct {
+        const char *Window, *FileBox, *Save, *Project, *ProjectBox, *Extension;
+    } editors[] = {
+        {"frmEditiso", "txtISOFile", "cmdSaveiso", "frmEditPrj", "txtSoilPropFile", "iso"},
+        {"frmEditKZ", "txtInputFile", "CmdAcceptInput", "frmEditKZPrj", "txtKZInpFile", "inp"},
+    };
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.Window);
+        const QString name = QString("inputs/typed.") + editor.Extension;
+        // A full path of a file inside the project directory, and a pasted one in its quotes.
+        for (const QString& typed : {folder.Path(name), '"' + name + "\"  "}) {
+            RemoveFile(folder.Path(name));
+            Window(editor.Window).Type(editor.FileBox, typed);
+            Window(editor.Window).Click(editor.Save);
+            EXPECT_TRUE(folder.Has(name)) << typed.toStdString();
+            EXPECT_EQ(Window(editor.Project).Text(editor.ProjectBox),
+                      QString(name).replace('/', '\\'));
+        }
+    }
+}
+
 TEST_F(InputEditors, AConductivityTypedInCentimetresPerHourReachesTheFile) {
     const WindowDriver soil = Edit("cmdEditISO", "frmEditiso");
     EXPECT_EQ(soil.Text("txtKsCMpH"), " 4.32");

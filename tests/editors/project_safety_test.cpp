@@ -379,13 +379,22 @@ TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDire
 }
 
 TEST_F(ProjectsElsewhere, AreClosedWhenTheProjectDirectoryIsMovedToTheirNamesakes) {
+    for (const QString& directory : {QString(), RivalProjects::kOtherDirectory + QString('/')}) {
+        folder.Write(directory + "inverse/measured.txt", CrLf({"0 0 1", "60 1 1"}));
+    }
     Window("frmEditPrj").Click("cmdEditISO");
     Window("frmEditiso").Type("txtKs", "9e-9");
+    AskFor("Lorven", folder.Path("a.prj"));
+    prompts.ExpectMessage("Please open the file with the measured data");
+    prompts.ChooseFile(folder.Path("inverse/measured.txt"));
+    Menu("mnuInvFlow");
+    Window("frmInvFlow").Click("cmdEditMEASHYD");
     Menu("mnuChgIni");
     Window("frmSetIni").Type("txtProjDir", Elsewhere());
     Window("frmSetIni").Click("cmdAccept");
 
-    for (const char* window : {"frmEditPrj", "frmEditKZPrj"}) {
+    // The calibration's names, too, would lead to the namesakes.
+    for (const char* window : {"frmEditPrj", "frmEditKZPrj", "frmInvFlow", "frmEditMEASHYD"}) {
         EXPECT_FALSE(IsLoaded(window)) << window;
     }
     EXPECT_FALSE(IsShown("frmEditiso"));

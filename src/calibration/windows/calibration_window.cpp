@@ -67,6 +67,8 @@ CalibrationWindow::CalibrationWindow(Workbench& bench, CalibrationKind kind,
       bench_(bench),
       kind_(kind),
       settings_(settings) {
+    // Its project and measured data would now be another project's namesakes.
+    connect(&bench, &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
     SetContents(Column({
         MakeFileRows(),
         MakeHeading("Select parameter(s) to be changed or calibrated:"),
@@ -128,7 +130,8 @@ void CalibrationWindow::EditMeasuredFile() {
 CalibrationPlan CalibrationWindow::Plan() const {
     CalibrationPlan plan{.Kind = kind_,
                          .WorkingDir = CalibrationWorkingDir(bench_),
-                         .ProjectName = project_->text(),
+                         // The calibrator is given the name as the project directory knows it.
+                         .ProjectName = bench_.Directory.NameFor(project_->text()),
                          .MeasuredFile = measured_->text(),
                          .Settings = settings_};
     std::ranges::transform(rows_, std::back_inserter(plan.Rows), &ParameterRow::Setting);

@@ -31,6 +31,8 @@ MeasuredFile ReadExistingFile(const QString& path) {
 
 MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
     : ChildWindow(bench.Desk(), "Edit Measured Data", kSize), bench_(bench) {
+    // Its name would now lead into another project's inverse folder.
+    connect(&bench, &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
     SetContents(Column({
         MakeLabel("Measured Data File:"),
         fileName_,

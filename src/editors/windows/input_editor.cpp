@@ -62,13 +62,14 @@ void InputEditor::Open() {
 }
 
 bool InputEditor::ShowsProjectFile() const {
-    return SameFile(FullPath(Project().WorkingDir(), givenName_), Project().ShownPath(Slot()));
+    return SameFile(bench_.Directory.PathOf(givenName_), Project().ShownPath(Slot()));
 }
 
 bool InputEditor::Save() {
     CheckForm();
     const QString name = fileName_->text();
-    const QString path = FullPath(Project().WorkingDir(), name);
+    Project().RequireWorkingDirHeld();
+    const QString path = bench_.Directory.PathOf(name);
     if (!Prompt().MayReplace(path, own_)) {
         return false;
     }
@@ -78,9 +79,7 @@ bool InputEditor::Save() {
     FollowOwnFile(StampFiles({path}));
     NoteShownValues();
     if (Project().IsOpen()) {
-        // A relative name that leads out of the working directory travels; its full path doesn't.
-        PutFileIntoProject(name == givenName_ ? name
-                                              : bench_.Directory.NameOf(path).value_or(name));
+        PutFileIntoProject(name == givenName_ ? name : bench_.Directory.NameFor(name));
     }
     return true;
 }

@@ -177,14 +177,19 @@ bool KzInputEditor::SaveKzInput() {
         return false;
     }
     bench_.Model.Source = source;
-    const QString path = bench_.ProjectPath(fileName_->text());
+    // Another name typed into the box is taken as the project directory knows it: the project, and
+    // the model that reads it, need it relative and without the quotes of a pasted path.
+    const QString typed = fileName_->text();
+    const QString name = typed == bench_.Kz.Files().Inp ? typed : bench_.Directory.NameFor(typed);
+    const QString path = bench_.ProjectPath(name);
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
-    NameInCaption(fileName_->text());
+    fileName_->setText(name);
+    NameInCaption(name);
     FollowOwnFile(StampFiles({path}));
     NoteShownValues();
     if (bench_.Kz.IsOpen()) {
-        bench_.Kz.SetFile(&KzProjectFileList::Inp, fileName_->text());
+        bench_.Kz.SetFile(&KzProjectFileList::Inp, name);
     }
     return true;
 }

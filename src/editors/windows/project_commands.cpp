@@ -83,6 +83,7 @@ ProjectPickFlag OpenKzProjectProc(Workbench& bench) {
 }
 
 void PutAwayProjects(Workbench& bench) {
+    emit bench.ProjectDirectoryMoved();
     bench.Strip.LetGo();
     bench.Kz.LetGo();
     PutAwayIkwEditors(bench);

@@ -74,6 +74,9 @@ public:
 signals:
     /// Another analysis is about to be set up, and the windows of the previous one are to go.
     void AnalysisEnded();
+    /// The project directory has moved: a name that a window holds would now lead to another
+    /// project's files.
+    void ProjectDirectoryMoved();
 
 private:
     /// The one place that sets the main window's caption, from the open filter-strip project.
