@@ -166,7 +166,7 @@ void CalibrationWindow::Run() {
 
 bool CalibrationWindow::IsOpenProject(const CalibrationPlan& plan) const {
     return bench_.Strip.IsNamed() &&
-           SameFile(FullPath(plan.WorkingDir, plan.ProjectName), bench_.Strip.SavePath());
+           SameFile(bench_.Directory.PathOf(plan.ProjectName), bench_.Strip.SavePath());
 }
 
 bool CalibrationWindow::PassesCoarseDpCheck(const CalibrationPlan& plan) const {
