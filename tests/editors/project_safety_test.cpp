@@ -391,6 +391,10 @@ TEST_F(ProjectsElsewhere, AreClosedWhenTheProjectDirectoryIsMovedToTheirNamesake
     Window("frmInvFlow").Click("cmdEditMEASHYD");
     Menu("mnuChgIni");
     Window("frmSetIni").Type("txtProjDir", Elsewhere());
+    prompts.ExpectMessage(
+        "The open projects were closed, as their files lie in the previous "
+        "project directory:\n" +
+        folder.Path());
     Window("frmSetIni").Click("cmdAccept");
 
     // The calibration's names, too, would lead to the namesakes.

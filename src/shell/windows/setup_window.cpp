@@ -87,7 +87,16 @@ void SetupWindow::AcceptAndSave() {
 
     // The open projects' names would now lead to another project's files.
     if (!SameFile(previousFolder, bench_.ProjectDir())) {
+        const bool projectsWereOpen = bench_.Strip.IsOpen() || bench_.Kz.IsOpen();
         fileio::PutAwayProjects(bench_);
+        if (projectsWereOpen) {
+            Prompt().Message(QString("The open projects were closed, as their files lie in the "
+                                     "previous project directory:\n%1\nOpen a project of the new "
+                                     "one:\n%2")
+                                 .arg(WithHostSeparators(previousFolder),
+                                      WithHostSeparators(bench_.ProjectDir())),
+                             MessageIcon::Information);
+        }
     }
     Misc1::WriteConfigFile(JoinPath(bench_.ProgramFolder(), kConfigFileName), config);
     Unload();
