@@ -358,15 +358,25 @@ TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
 }
 
 TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDirectory) {
-    const WindowDriver strip = Window("frmEditPrj");
-    strip.Type("txtWorkingDir", Elsewhere());
-    for (const char* button : {"cmdEditISO", "cmdSavePRJ", "cmdRunProj"}) {
-        ExpectRefusal("a.prj");
-        strip.Click(button);
-        EXPECT_FALSE(IsShown("frmEditiso")) << button;
+    const struct {
+        const char *Editor, *WorkingDir, *Project, *Edit, *Save, *InputEditor;
+    } kinds[] = {
+        {"frmEditPrj", "txtWorkingDir", "a.prj", "cmdEditISO", "cmdSavePRJ", "frmEditiso"},
+        {"frmEditKZPrj", "txtkzWorkingDir", "a.lis", "cmdOpenKZProj", "cmdPrjSave", "frmEditKZ"},
+    };
+    for (const auto& kind : kinds) {
+        const WindowDriver editor = Window(kind.Editor);
+        editor.Type(kind.WorkingDir, Elsewhere());
+        for (const char* button : {kind.Edit, kind.Save, "cmdRunProj"}) {
+            ExpectRefusal(kind.Project);
+            editor.Click(button);
+            EXPECT_FALSE(IsShown(kind.InputEditor)) << button;
+        }
     }
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());
+
+    const WindowDriver strip = Window("frmEditPrj");
 
     // Any name of the project directory is the project directory.
     QFile::link(folder.Path(), folder.Path("link"));

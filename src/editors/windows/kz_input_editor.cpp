@@ -119,6 +119,8 @@ void KzInputEditor::CheckErodibility() {
 }
 
 void KzInputEditor::OpenKzInputAndShow(const QString& name) {
+    // Its name is taken in the project directory, not in a folder typed over it.
+    bench_.Kz.RequireWorkingDirHeld();
     const QString path = bench_.ProjectPath(name);
     const FileStamp before(path);
     std::optional<QString> warning;
