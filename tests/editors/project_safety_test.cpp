@@ -373,6 +373,16 @@ TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDire
             EXPECT_FALSE(IsShown(kind.InputEditor)) << button;
         }
     }
+    // Nor is a value typed into the open source-area input written through it by a Run.
+    const WindowDriver field = Window("frmEditKZPrj");
+    field.Type("txtkzWorkingDir", folder.Path());
+    field.Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("txtDp", "99");
+    field.Type("txtkzWorkingDir", Elsewhere());
+    ExpectRefusal("a.lis");
+    field.Click("cmdRunProj");
+    ExpectRefusal("a.lis");
+    Window("frmEditKZ").Click("CmdAcceptInput");
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());
 

@@ -173,6 +173,7 @@ void KzInputEditor::StartNewInput(const QString& name) {
 }
 
 bool KzInputEditor::SaveKzInput() {
+    bench_.Kz.RequireWorkingDirHeld();
     SourceAreaParams source = bench_.Model.Source;
     ReadKzInpForm(source);
     if (!SettleFileName()) {
