@@ -159,6 +159,36 @@ TEST_F(Projects, BrowseNamesTheChosenFileByWhicheverNameTheProjectDirectoryIsRea
     }
 }
 
+TEST_F(Projects, AFileTypedIntoAProjectBoxIsNamedAsTheProjectDirectoryKnowsIt) {
+    folder.Write("../" + QFileInfo(folder.Path()).fileName() + "2/b.iso", ".001 2 3 4 5 6\r\n");
+    QFile::link(folder.Path(), folder.Path("link"));
+    const QString outside = folder.Path() + "2/b.iso";
+    const struct {
+        QString Typed, Name;
+    } cases[] = {
+        {'"' + folder.Path("inputs/sample.iso") + '"', "inputs\\sample.iso"},
+        {folder.Path("link/inputs/sample.iso"), "inputs\\sample.iso"},
+        {"inputs\\sample.iso", "inputs\\sample.iso"},
+        {'"' + outside + "\"  ", outside},
+    };
+    for (const auto& [typed, name] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        OpenPrj("sample.prj");
+        Editor().Type("txtSoilPropFile", typed);
+        Editor().Click("cmdEditISO");
+        EXPECT_EQ(Editor().Text("txtSoilPropFile"), name);
+        EXPECT_EQ(Window("frmEditiso").Text("txtKs"), name == outside ? " .001" : " 1.2E-05");
+        Editor().Click("cmdSavePRJ");
+        EXPECT_THAT(folder.Read("sample.prj"), HasText("iso=" + name.toLatin1() + "\r\n"));
+    }
+
+    OpenLis("sample.lis");
+    KzEditor().Type("txtKZInpFile", '"' + folder.Path("inputs/sample.inp") + '"');
+    KzEditor().Click("cmdOpenKZProj");
+    EXPECT_EQ(KzEditor().Text("txtKZInpFile"), "inputs\\sample.inp");
+    EXPECT_TRUE(IsShown("frmEditKZ"));
+}
+
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

@@ -358,15 +358,35 @@ TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
 }
 
 TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDirectory) {
-    const WindowDriver strip = Window("frmEditPrj");
-    strip.Type("txtWorkingDir", Elsewhere());
-    for (const char* button : {"cmdEditISO", "cmdSavePRJ", "cmdRunProj"}) {
-        ExpectRefusal("a.prj");
-        strip.Click(button);
-        EXPECT_FALSE(IsShown("frmEditiso")) << button;
+    const struct {
+        const char *Editor, *WorkingDir, *Project, *Edit, *Save, *InputEditor;
+    } kinds[] = {
+        {"frmEditPrj", "txtWorkingDir", "a.prj", "cmdEditISO", "cmdSavePRJ", "frmEditiso"},
+        {"frmEditKZPrj", "txtkzWorkingDir", "a.lis", "cmdOpenKZProj", "cmdPrjSave", "frmEditKZ"},
+    };
+    for (const auto& kind : kinds) {
+        const WindowDriver editor = Window(kind.Editor);
+        editor.Type(kind.WorkingDir, Elsewhere());
+        for (const char* button : {kind.Edit, kind.Save, "cmdRunProj"}) {
+            ExpectRefusal(kind.Project);
+            editor.Click(button);
+            EXPECT_FALSE(IsShown(kind.InputEditor)) << button;
+        }
     }
+    // Nor is a value typed into the open source-area input written through it by a Run.
+    const WindowDriver field = Window("frmEditKZPrj");
+    field.Type("txtkzWorkingDir", folder.Path());
+    field.Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("txtDp", "99");
+    field.Type("txtkzWorkingDir", Elsewhere());
+    ExpectRefusal("a.lis");
+    field.Click("cmdRunProj");
+    ExpectRefusal("a.lis");
+    Window("frmEditKZ").Click("CmdAcceptInput");
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());
+
+    const WindowDriver strip = Window("frmEditPrj");
 
     // Any name of the project directory is the project directory.
     QFile::link(folder.Path(), folder.Path("link"));

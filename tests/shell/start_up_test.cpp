@@ -177,6 +177,21 @@ TEST_F(Shell, OptionsShowTheConfigurationAndTakeAPickedFolder) {
     EXPECT_FALSE(bench.State.DebugMode);
 }
 
+TEST_F(Shell, OptionsTakeAnySpellingOfTheProjectDirectoryForItself) {
+    folder.AddSample();
+    OpenPrj("sample.prj");
+    for (const QString& spelling : {folder.Path().toUpper(), folder.Path() + "/  "}) {
+        SCOPED_TRACE(spelling.toStdString());
+        bench.ConfigValues.ProjDir = spelling;
+        Menu("mnuChgIni");
+        Window("frmSetIni").Click("cmdSetDir");
+        EXPECT_EQ(Window("frmSetDir").Text("txtCurDir"), folder.Path());
+        Window("frmSetDir").Click("cmdCancel");
+        Window("frmSetIni").Click("cmdAccept");
+        EXPECT_TRUE(IsShown("frmEditPrj"));
+    }
+}
+
 TEST_F(Shell, WindowMenuListsTheVisibleWindowsAndAboutClosesOnEscape) {
     Menu("mnuNewKZProj");
     Menu("mnuAbout");

@@ -119,6 +119,8 @@ void KzInputEditor::CheckErodibility() {
 }
 
 void KzInputEditor::OpenKzInputAndShow(const QString& name) {
+    // Its name is taken in the project directory, not in a folder typed over it.
+    bench_.Kz.RequireWorkingDirHeld();
     const QString path = bench_.ProjectPath(name);
     const FileStamp before(path);
     std::optional<QString> warning;
@@ -171,6 +173,7 @@ void KzInputEditor::StartNewInput(const QString& name) {
 }
 
 bool KzInputEditor::SaveKzInput() {
+    bench_.Kz.RequireWorkingDirHeld();
     SourceAreaParams source = bench_.Model.Source;
     ReadKzInpForm(source);
     if (!SettleFileName()) {

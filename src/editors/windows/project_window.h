@@ -34,11 +34,19 @@ protected:
     /// Leaving this box names the outputs after the project.
     QLineEdit* MakeNameBox(const QString& name);
 
+    /// Leaving this box gives the project the typed file by the name that the project directory
+    /// knows it by: a full or quoted path of a file inside it becomes a relative name.
     template <class Project, class FileList>
     QLineEdit* MakeFileBox(Project& project, const FileRow<FileList>& row) {
-        return MakeProjectBox(
+        QLineEdit* box = MakeProjectBox(
             row.BoxName, [&project, slot = row.Slot] { return project.ShownName(slot); },
             [&project, slot = row.Slot](const QString& text) { project.SetFile(slot, text); });
+        OnLostFocus(box, [this, box, &project, slot = row.Slot] {
+            if (const QString name = bench_.Directory.NameFor(box->text()); name != box->text()) {
+                project.SetFile(slot, name);
+            }
+        });
+        return box;
     }
 
     Workbench& Bench() const { return bench_; }

@@ -1,6 +1,7 @@
 #include "shell/windows/directory_picker.h"
 
 #include "platform/os/error.h"
+#include "platform/os/paths.h"
 
 namespace lorven {
 
@@ -38,7 +39,9 @@ DirectoryPicker::DirectoryPicker(Workbench& bench, const QString& folder,
         Row({list_, Column({drives, Stretch{}, MakeButton("cmdOK", "OK", accept),
                             MakeButton("cmdCancel", "Cancel", [this] { Unload(); })})}),
     }));
-    list_->setCurrentIndex(folders_->index(QDir(folder).exists() ? folder : bench.ProgramFolder()));
+    // The configured folder may be spelled in another letter case than the host knows it by.
+    const QString start = AbsoluteHostPath(folder);
+    list_->setCurrentIndex(folders_->index(QDir(start).exists() ? start : bench.ProgramFolder()));
 }
 
 QString DirectoryPicker::ChosenFolder() const {
