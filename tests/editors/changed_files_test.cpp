@@ -178,6 +178,15 @@ TEST_F(ChangedFiles, TheOverlandFlowFileThatTheProjectNamesIsTheOneSavedAndRun) 
     FinishConsole();
 }
 
+TEST_F(ChangedFiles, TheSegmentTableClosesWithItsEditor) {
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "3, .3, .04\n8, .4, .02\n");
+    bench.Desk().Find("frmEditikw")->close();
+    // No run would take the table that it showed.
+    EXPECT_FALSE(IsShown("frmEditSegProp"));
+}
+
 TEST_F(ChangedFiles, TheSourceAreaInputThatTheProjectNamesIsTheOneSavedAndRun) {
     folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp").replace(" 55 ", " 77 "));
     const QByteArray ours = folder.Read("inputs/sample.inp");
