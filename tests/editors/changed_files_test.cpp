@@ -178,6 +178,18 @@ TEST_F(ChangedFiles, TheOverlandFlowFileThatTheProjectNamesIsTheOneSavedAndRun) 
     FinishConsole();
 }
 
+TEST_F(ChangedFiles, ARunSavesAnEditorUnderTheNewNameThatItWasSavedTo) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    Window("frmEditiso").Type("txtISOFile", "inputs\\north.iso");
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_EQ(Window("frmEditPrj").Text("txtSoilPropFile"), "inputs\\north.iso");
+    Window("frmEditiso").Type("txtSav", ".3");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(folder.Read("inputs/north.iso"), HasText("1.2E-05   .3 "));
+    EXPECT_TRUE(IsShown("frmEditiso"));
+    FinishConsole();
+}
+
 TEST_F(ChangedFiles, TheSegmentTableClosesWithItsEditor) {
     Window("frmEditPrj").Click("cmdEditKW");
     Window("frmEditikw").Click("cmdEditSegProp");
