@@ -190,6 +190,20 @@ TEST_F(ChangedFiles, ARunSavesAnEditorUnderTheNewNameThatItWasSavedTo) {
     FinishConsole();
 }
 
+TEST_F(ChangedFiles, AFileThatTheEditorSavedBeforeAnotherIsStillItsOwn) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    const WindowDriver soil = Window("frmEditiso");
+    soil.Type("txtSav", ".2");
+    soil.Click("cmdSaveiso");
+    soil.Type("txtISOFile", "inputs\\north.iso");
+    soil.Click("cmdSaveiso");
+    // Back to the first file, which holds what this editor wrote there: nobody else has written it.
+    soil.Type("txtISOFile", "inputs\\sample.iso");
+    soil.Type("txtSav", ".3");
+    soil.Click("cmdSaveiso");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("1.2E-05   .3 "));
+}
+
 TEST_F(ChangedFiles, TheSegmentTableClosesWithItsEditor) {
     Window("frmEditPrj").Click("cmdEditKW");
     Window("frmEditikw").Click("cmdEditSegProp");
