@@ -17,6 +17,10 @@
 #   windows that read values for a batch or the settings, and show no file, are exempt.
 # - A window writes an input file only in an editor, whose save asks through Prompts::MayReplace
 #   before it replaces a file that isn't what the editor read or last wrote.
+# - What the user triggers (a button, a menu item, a list) runs through Desktop::RunHandler, which
+#   looks at the shown files first: a window whose file has changed is drawn anew or put away before
+#   its handler acts. ChildWindow::On connects the controls of a window; only the menus connect by
+#   themselves.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_path(SET gate_src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
@@ -38,7 +42,10 @@ set(gate_rules
     "gives a chart its data past ChartWindow::ShowChart, which follows the files it was drawn from"
     "fileio::Write[A-Za-z]*File\\(|Write(Inp|Measured)File\\("
     "^([a-z]+/[a-z_]+\\.(h|cpp)|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
-    "writes an input file outside an editor, whose save asks before it replaces another's file")
+    "writes an input file outside an editor, whose save asks before it replaces another's file"
+    "connect\\([^;]*&Q(Action|[A-Za-z]*Button|ComboBox|CheckBox)::(triggered|clicked|activated)"
+    "^workbench/windows/(workbench|main_window)\\.cpp$"
+    "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first")
 
 # What reads a file, and what stamps it.
 set(file_readers "(^|[^A-Za-z_])(Read[A-Za-z]*(File|Lines|Points|Balance)\\(|ReadDesignResults\\(|ResultReader [a-z])")

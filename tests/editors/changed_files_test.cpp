@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QMenu>
 
 #include "support/consoles.h"
 #include "support/window_fixture.h"
@@ -175,6 +176,71 @@ TEST_F(ChangedFiles, TheOverlandFlowFileThatTheProjectNamesIsTheOneSavedAndRun) 
     EXPECT_THAT(folder.Read("sample.prj"), HasText("inputs\\wide.ikw"));
     EXPECT_THAT(folder.Read("inputs/wide.ikw"), HasText("\r\n 70\r\n"));
     FinishConsole();
+}
+
+TEST_F(ChangedFiles, ARunSavesAnEditorUnderTheNewNameThatItWasSavedTo) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    Window("frmEditiso").Type("txtISOFile", "inputs\\north.iso");
+    Window("frmEditiso").Click("cmdSaveiso");
+    EXPECT_EQ(Window("frmEditPrj").Text("txtSoilPropFile"), "inputs\\north.iso");
+    Window("frmEditiso").Type("txtSav", ".3");
+    Window("frmEditPrj").Click("cmdRunProj");
+    EXPECT_THAT(folder.Read("inputs/north.iso"), HasText("1.2E-05   .3 "));
+    EXPECT_TRUE(IsShown("frmEditiso"));
+    FinishConsole();
+}
+
+TEST_F(ChangedFiles, AFileThatTheEditorSavedBeforeAnotherIsStillItsOwn) {
+    Window("frmEditPrj").Click("cmdEditISO");
+    const WindowDriver soil = Window("frmEditiso");
+    soil.Type("txtSav", ".2");
+    soil.Click("cmdSaveiso");
+    soil.Type("txtISOFile", "inputs\\north.iso");
+    soil.Click("cmdSaveiso");
+    // Back to the first file, which holds what this editor wrote there: nobody else has written it.
+    soil.Type("txtISOFile", "inputs\\sample.iso");
+    soil.Type("txtSav", ".3");
+    soil.Click("cmdSaveiso");
+    EXPECT_THAT(folder.Read("inputs/sample.iso"), HasText("1.2E-05   .3 "));
+}
+
+TEST_F(ChangedFiles, TheSegmentTableClosesWithItsEditor) {
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    Window("frmEditSegProp").Type("txtSegProp", "3, .3, .04\n8, .4, .02\n");
+    bench.Desk().Find("frmEditikw")->close();
+    // No run would take the table that it showed.
+    EXPECT_FALSE(IsShown("frmEditSegProp"));
+}
+
+TEST_F(ChangedFiles, TheSourceAreaInputThatTheProjectNamesIsTheOneSavedAndRun) {
+    folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp").replace(" 55 ", " 77 "));
+    const QByteArray ours = folder.Read("inputs/sample.inp");
+    Window("frmEditKZPrj").Click("cmdOpenKZProj");
+    Window("frmEditKZ").Type("TextRainfall", "50");
+    Window("frmEditKZPrj").Type("txtKZInpFile", "inputs\\other.inp");
+    Window("frmEditKZPrj").Click("cmdRunProj");
+    EXPECT_FALSE(IsShown("frmEditKZ"));
+    EXPECT_EQ(folder.Read("inputs/sample.inp"), ours);
+    EXPECT_THAT(folder.Read("sample.lis"), HasText("inp=inputs\\other.inp"));
+    EXPECT_THAT(folder.Read("inputs/other.inp"), HasText(" 77 "));
+    FinishConsole();
+}
+
+TEST_F(ChangedFiles, AWindowPickedFromTheWindowMenuIsLookedAtFirst) {
+    Window("frmEditPrj").Click("cmdEditIRN");
+    Window("frmEditIrn").Click("cmdPlot");
+    folder.Write("inputs/sample.irn",
+                 folder.Read("inputs/sample.irn").replace("3.62688E-07", "3.72688E-07"));
+    QMenu* windows = QMenu::menuInAction(&bench.Main().Action("mnuWindow"));
+    emit windows->aboutToShow();
+    const QList<QAction*> items = windows->actions();
+    const auto hyetograph = std::ranges::find_if(
+        items, [](const QAction* item) { return item->text().contains("Hyetograph"); });
+    ASSERT_NE(hyetograph, items.end());
+    (*hyetograph)->trigger();
+    EXPECT_FALSE(IsShown("frmplthyet"));
+    EXPECT_FALSE(IsShown("frmEditIrn"));
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ bool InputEditor::Save() {
     if (Project().IsOpen()) {
         PutFileIntoProject(name == givenName_ ? name : bench_.Directory.NameFor(name));
     }
+    // Saved under a new name that the project has taken, the form stands for that file now, and a
+    // run saves it there rather than put the editor away as one of a file given up.
+    if (SameFile(path, Project().ShownPath(Slot()))) {
+        givenName_ = Project().ShownName(Slot());
+    }
     return true;
 }
 

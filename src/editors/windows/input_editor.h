@@ -96,7 +96,8 @@ private:
     Workbench& bench_;
     Description description_;
     QLineEdit* fileName_;
-    /// What the file box was filled with.
+    /// The name of the file that the form stands for: what the file box was filled with, or the
+    /// name under which the project took the file that the form was saved to.
     QString givenName_;
     OwnFiles own_;
 };

@@ -1,6 +1,7 @@
 #include "editors/windows/kz_input_editor.h"
 
 #include "editors/windows/file_requests.h"
+#include "platform/os/paths.h"
 #include "project/source_area_file.h"
 
 namespace lorven {
@@ -153,11 +154,20 @@ void KzInputEditor::FollowOwnFile(FileStamps file) {
 void KzInputEditor::ShowInput(const QString& name) {
     Show();
     NameInCaption(name);
-    fileName_->setText(name);
+    SetFileName(name);
     // Above all after a failed read: a run mustn't save values that the user has never touched.
     bench_.Kz.KzInputDirty = false;
     FillKzInpForm(bench_.Model.Source);
     NoteShownValues();
+}
+
+bool KzInputEditor::ShowsProjectFile() const {
+    return SameFile(bench_.ProjectPath(shownName_), bench_.ProjectPath(bench_.Kz.Files().Inp));
+}
+
+void KzInputEditor::SetFileName(const QString& name) {
+    shownName_ = name;
+    fileName_->setText(name);
 }
 
 void KzInputEditor::NameInCaption(const QString& name) {
@@ -166,7 +176,7 @@ void KzInputEditor::NameInCaption(const QString& name) {
 
 void KzInputEditor::StartNewInput(const QString& name) {
     setWindowTitle("kz Project: " + name);
-    fileName_->setText(name);
+    SetFileName(name);
     stormType_->setCurrentText("IA");
     soilType_->setCurrentIndex(0);
     bench_.Kz.KzInputDirty = true;
@@ -187,7 +197,7 @@ bool KzInputEditor::SaveKzInput() {
     const QString path = bench_.ProjectPath(name);
     FailWith("SaveFileInp: Can't open file: " + path, [&] { fileio::WriteInpFile(path, source); });
     own_.NoteWritten(path);
-    fileName_->setText(name);
+    SetFileName(name);
     NameInCaption(name);
     FollowOwnFile(StampFiles({path}));
     NoteShownValues();

@@ -28,6 +28,10 @@ public:
     /// Names the input of a new project. The numbers stay those of the previous one.
     void StartNewInput(const QString& name);
 
+    /// Whether the editor shows the input that the project names now, and not one that the project
+    /// has since given up for another.
+    bool ShowsProjectFile() const;
+
     /// Writes the form and makes its file the project's. False when the user is asked and declines;
     /// throws when it fails.
     bool SaveKzInput();
@@ -43,6 +47,8 @@ private:
     void ShowInput(const QString& name);
     /// Names the file that the form stands for in the caption, once it has been read or written.
     void NameInCaption(const QString& name);
+    /// Fills the file box with the name of the file that the form stands for.
+    void SetFileName(const QString& name);
     /// Puts the editor away once its file has been written by someone else.
     void FollowOwnFile(FileStamps file);
     void FillKzInpForm(const SourceAreaParams& source);
@@ -54,6 +60,8 @@ private:
     OwnFiles own_;
     FillInputForms::FieldForm<SourceAreaParams> form_;
     QLineEdit* fileName_;
+    /// The name of the file that the form stands for, which the user may type over in the box.
+    QString shownName_;
     QComboBox* stormType_ = Named("CmbStrmTyp", new QComboBox);
     QComboBox* soilType_ = Named("cmbSoilType", new QComboBox);
     QRadioButton* williams_ = MakeOption("OptWilliams", "Williams (Recommended)");

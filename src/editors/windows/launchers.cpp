@@ -38,6 +38,11 @@ void RequireCurrentProject(const OpenProject& project, QWidget* editor) {
 bool SaveKzChanges(Workbench& bench) {
     KzProject& project = bench.Kz;
     auto* input = bench.Find<KzInputEditor>();
+    // The input that the project names is the one saved and run: an editor of the one that it has
+    // given up since would put that back.
+    if (input && !input->isHidden() && !input->ShowsProjectFile()) {
+        input->hide();
+    }
     // What was typed into an editor that has been closed since is given up.
     const bool savesInput = project.KzInputDirty && input && !input->isHidden();
     if ((savesInput && !input->SaveKzInput()) ||

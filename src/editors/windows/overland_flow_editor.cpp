@@ -173,6 +173,10 @@ void OverlandFlowEditor::Close() {
     Bench().Hide<SegmentEditor>();
 }
 
+void OverlandFlowEditor::OnClose() {
+    Bench().Unload<SegmentEditor>();
+}
+
 SegmentEditor::SegmentEditor(Workbench& bench)
     : ChildWindow(bench.Desk(), "Slope and Roughness Factors", TwipsSize(6250, 4850)),
       bench_(bench) {

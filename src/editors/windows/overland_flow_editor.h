@@ -41,6 +41,9 @@ private:
     void Write(const QString& path) override;
     void SaveAndClose() override;
     void Close() override;
+    /// The segment table is a part of the editor: closed with it, it isn't left on the screen with
+    /// values that no save or run takes.
+    void OnClose() override;
 
     FillInputForms::FieldForm<OverlandFlowParams> form_;
     QLineEdit* title_ = MakeTextBox("txtTitle");

@@ -10,6 +10,10 @@ void OwnFiles::NoteRead(FileStamp before) {
 }
 
 void OwnFiles::NoteWritten(const QString& path) {
+    // The file that was read holds what we wrote now, and stays ours once another is written.
+    if (read_ && SameFile(read_->Path(), path)) {
+        read_.emplace(path);
+    }
     written_.emplace(path);
 }
 

@@ -14,7 +14,8 @@ public:
     /// Forgets the files of the values before. `before` is the stamp of the file, taken before it
     /// was read.
     void NoteRead(FileStamp before);
-    /// Takes the stamp of the file that was just written.
+    /// Takes the stamp of the file that was just written, and of the one that was read if it is
+    /// that file: it holds what was written now.
     void NoteWritten(const QString& path);
 
     /// Whether `path` is one of the two, whatever it holds now.

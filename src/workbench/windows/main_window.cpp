@@ -57,7 +57,10 @@ void MainWindow::ListWindows(QMenu& menu) const {
         QAction* item = menu.addAction(window->windowTitle().replace('&', "&&"));
         item->setCheckable(true);
         item->setChecked(window == desktop_->currentSubWindow());
-        connect(item, &QAction::triggered, window, &ChildWindow::Show);
+        // A handler like any other: a window whose file has changed since it was listed is drawn
+        // anew or put away first, and then not brought to the front with what the file showed.
+        connect(item, &QAction::triggered, window,
+                [this, window] { desktop_->RunHandler([window] { window->Show(); }, window); });
     }
 }
 
