@@ -163,21 +163,6 @@ TEST_F(ChangedFiles, ARunWhoseSaveIsRefusedStartsNoModel) {
     EXPECT_TRUE(IsShown("frmEditikw"));
 }
 
-TEST_F(ChangedFiles, TheOverlandFlowFileThatTheProjectNamesIsTheOneSavedAndRun) {
-    folder.Write("inputs/wide.ikw",
-                 folder.Read("inputs/sample.ikw").replace("\r\n 50\r\n", "\r\n 70\r\n"));
-    Window("frmEditPrj").Click("cmdEditKW");
-    Window("frmEditikw").Type("txtfwidth", "4");
-    Window("frmEditPrj").Type("txtOverLandFile", "inputs\\wide.ikw");
-    const QByteArray ours = folder.Read("inputs/sample.ikw");
-    Window("frmEditPrj").Click("cmdRunProj");
-    EXPECT_FALSE(IsShown("frmEditikw"));
-    EXPECT_EQ(folder.Read("inputs/sample.ikw"), ours);
-    EXPECT_THAT(folder.Read("sample.prj"), HasText("inputs\\wide.ikw"));
-    EXPECT_THAT(folder.Read("inputs/wide.ikw"), HasText("\r\n 70\r\n"));
-    FinishConsole();
-}
-
 TEST_F(ChangedFiles, ARunSavesAnEditorUnderTheNewNameThatItWasSavedTo) {
     Window("frmEditPrj").Click("cmdEditISO");
     Window("frmEditiso").Type("txtISOFile", "inputs\\north.iso");
@@ -213,18 +198,33 @@ TEST_F(ChangedFiles, TheSegmentTableClosesWithItsEditor) {
     EXPECT_FALSE(IsShown("frmEditSegProp"));
 }
 
-TEST_F(ChangedFiles, TheSourceAreaInputThatTheProjectNamesIsTheOneSavedAndRun) {
-    folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp").replace(" 55 ", " 77 "));
-    const QByteArray ours = folder.Read("inputs/sample.inp");
-    Window("frmEditKZPrj").Click("cmdOpenKZProj");
-    Window("frmEditKZ").Type("TextRainfall", "50");
-    Window("frmEditKZPrj").Type("txtKZInpFile", "inputs\\other.inp");
-    Window("frmEditKZPrj").Click("cmdRunProj");
-    EXPECT_FALSE(IsShown("frmEditKZ"));
-    EXPECT_EQ(folder.Read("inputs/sample.inp"), ours);
-    EXPECT_THAT(folder.Read("sample.lis"), HasText("inp=inputs\\other.inp"));
-    EXPECT_THAT(folder.Read("inputs/other.inp"), HasText(" 77 "));
-    FinishConsole();
+TEST_F(ChangedFiles, TheInputThatTheProjectNamesIsTheOneSavedAndRun) {
+    // An editor open on the project's file, with a value typed; then the project names another.
+    const struct {
+        const char *Project, *Edit, *Editor, *Box, *Value, *FileBox, *File, *Other, *Shown, *Theirs,
+            *Listed;
+    } cases[] = {
+        {"frmEditPrj", "cmdEditKW", "frmEditikw", "txtfwidth", "4", "txtOverLandFile",
+         "inputs/sample.ikw", "inputs/wide.ikw", "\r\n 50\r\n", "\r\n 70\r\n", "sample.prj"},
+        {"frmEditKZPrj", "cmdOpenKZProj", "frmEditKZ", "TextRainfall", "50", "txtKZInpFile",
+         "inputs/sample.inp", "inputs/other.inp", " 55 ", " 77 ", "sample.lis"},
+    };
+    for (const auto& input : cases) {
+        SCOPED_TRACE(input.Editor);
+        const QString other = input.Other;
+        folder.Write(other, folder.Read(input.File).replace(input.Shown, input.Theirs));
+        const QByteArray ours = folder.Read(input.File);
+        Window(input.Project).Click(input.Edit);
+        Window(input.Editor).Type(input.Box, input.Value);
+        Window(input.Project).Type(input.FileBox, QString(other).replace('/', '\\'));
+        Window(input.Project).Click("cmdRunProj");
+        EXPECT_FALSE(IsShown(input.Editor));
+        EXPECT_EQ(folder.Read(input.File), ours);
+        EXPECT_THAT(folder.Read(input.Listed),
+                    HasText(QString(other).replace('/', '\\').toLatin1()));
+        EXPECT_THAT(folder.Read(other), HasText(input.Theirs));
+        FinishConsole();
+    }
 }
 
 TEST_F(ChangedFiles, AWindowPickedFromTheWindowMenuIsLookedAtFirst) {
