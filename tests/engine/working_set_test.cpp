@@ -192,6 +192,15 @@ TEST_F(WorkingSetTest, TheBaseProjectsOwnFilesAreNeverTouched) {
                     HasText(name));
     }
 
+    // Every spelling of an output goes before a run, also a file of the base project's beside it.
+    folder.Write("output/uncert.osp", FixedSummary());
+    folder.Write("output/UNCERT.OSP", "the user's");
+    Batch spelled = batch;
+    spelled.Base.Model.ProjectFiles.Osp = "output\\UNCERT.OSP";
+    EXPECT_THAT(ErrorOf([&] { WorkingSet(spelled, {}); }), HasText("UNCERT.OSP"));
+    EXPECT_EQ(folder.Read("output/UNCERT.OSP"), "the user's");
+    RemoveFile(folder.Path("output/UNCERT.OSP"));
+
     // Without the source-area model, its old output is an input like any other.
     batch.Base.Model.ProjectFiles.Iro = "inputs\\uncert.iro";
     folder.Write("inputs/uncert.iro", "runoff");

@@ -173,20 +173,49 @@ QString AbsoluteHostPath(const QString& path) {
     return QFileInfo(HostPath(path)).absoluteFilePath();
 }
 
+bool SameName(QStringView first, QStringView second) {
+    return TrimRight(first).compare(TrimRight(second), Qt::CaseInsensitive) == 0;
+}
+
 bool SameFile(const QString& first, const QString& second) {
     return FileTarget(first) == FileTarget(second);
 }
 
-FileTarget::FileTarget(const QString& path) : file_(HostPath(path)) {}
+FileTarget::FileTarget(const QString& path) {
+    // Each step up is looked at as written, so that ".." after a link leaves the folder that the
+    // link leads to, as it does when the file is opened; cleaning the text first would leave the
+    // link's own folder.
+    QString reached = WithSlashes(HostPath(path));
+    if (QDir::isRelativePath(reached)) {
+        reached = QDir::currentPath() + '/' + reached;
+    }
+    QStringList names;
+    while (!QFileInfo::exists(reached)) {
+        const qsizetype cut = reached.lastIndexOf('/');
+        const QString above = reached.left(cut <= 0 || reached[cut - 1] == ':' ? cut + 1 : cut);
+        if (cut < 0 || above == reached) {
+            break;  // A drive that isn't there.
+        }
+        names.prepend(reached.mid(cut + 1));
+        reached = above;
+    }
+    reached_ = QFileInfo(reached);
+    for (const QString& name : names) {
+        if (name == ".." && !names_.isEmpty() && names_.last() != "..") {
+            names_.removeLast();
+        } else if (!name.isEmpty() && name != ".") {
+            names_ << name;
+        }
+    }
+}
 
 bool FileTarget::operator==(const FileTarget& other) const {
-    if (file_.exists() || other.file_.exists()) {
-        return file_ == other.file_;
-    }
-    const auto clean = [](const QFileInfo& file) {
-        return QDir::cleanPath(file.absoluteFilePath());
-    };
-    return clean(file_).compare(clean(other.file_), Qt::CaseInsensitive) == 0;
+    // QFileInfo compares what exists through its links, in the letter case of the file system;
+    // it would take any two that don't exist for one.
+    const bool sameReached = reached_.exists()
+                                 ? reached_ == other.reached_
+                                 : SameName(reached_.filePath(), other.reached_.filePath());
+    return sameReached && std::ranges::equal(names_, other.names_, SameName);
 }
 
 QString HostPathForWriting(const QString& path) {
