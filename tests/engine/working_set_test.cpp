@@ -84,8 +84,11 @@ TEST_F(WorkingSetTest, AnEarlierSummaryInAnotherLetterCaseIsNoRunsSummary) {
 }
 
 TEST_F(WorkingSetTest, NoRunTakesTheOutputsOfTheRunBeforeUnderAnotherSpelling) {
+    // Every output of both models, each in a letter case of its own.
     const QStringList spellings{"output/UNCERT.OSP", "output/Uncert.Owq", "output/uncert.OG1",
-                                "inputs/UNCERT.IRO", "output/UNCERT.out"};
+                                "output/Uncert.OG2", "output/UNCERT.ohy", "output/uncert.Osm",
+                                "inputs/UNCERT.IRO", "inputs/Uncert.IRN", "output/UNCERT.out",
+                                "output/uncert.HYT"};
     const WorkingSet files(batch, {.WaterQuality = true});
     QByteArray writeAll;
     for (const QString& spelling : spellings) {
