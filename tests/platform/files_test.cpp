@@ -155,6 +155,8 @@ TEST(Paths, AFileIsTheSameFileByEverySpellingWhetherItExistsOrNot) {
             }
             EXPECT_EQ(SameFile(folder.Path(spelling), path), same);
             EXPECT_EQ(SameFile(path, folder.Path(spelling)), same);
+            // The full path, as a stamp takes it, still leads there.
+            EXPECT_EQ(SameFile(AbsoluteHostPath(folder.Path(spelling)), path), same);
         }
         QFile::remove(path);
     }
