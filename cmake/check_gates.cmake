@@ -16,14 +16,20 @@
 #   of the calls that do (FollowFiles and the like, ShowChart, OpenProjectFile). Only the two
 #   windows that read values for a batch or the settings, and show no file, are exempt.
 # - A window writes an input file only in an editor, whose save asks through Prompts::MayReplace
-#   before it replaces a file that isn't what the editor read or last wrote.
+#   before it replaces a file that isn't what the editor read or last wrote. Nor does anything but
+#   an editor and the file writers of project/ write one by a plain writer, such as WriteLines, where
+#   the name of the file shows an input.
 # - What the user triggers (a button, a menu item, a list) runs through Desktop::RunHandler, which
 #   looks at the shown files first: a window whose file has changed is drawn anew or put away before
 #   its handler acts. ChildWindow::On connects the controls of a window; only the menus connect by
-#   themselves.
+#   themselves. That holds for every signal of a control that the user sets off (released, toggled
+#   and the like); a lambda that takes the new state, such as a tick's, only passes it on.
 cmake_minimum_required(VERSION 3.25)
 
-cmake_path(SET gate_src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
+# gate_src may be given, for the lint's own test.
+if(NOT DEFINED gate_src)
+    cmake_path(SET gate_src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
+endif()
 file(GLOB_RECURSE gate_files RELATIVE ${gate_src} ${gate_src}/*.cpp ${gate_src}/*.h)
 
 # Triples: what a file mustn't hold, the files that may hold it, and what it would do otherwise.
@@ -43,7 +49,10 @@ set(gate_rules
     "fileio::Write[A-Za-z]*File\\(|Write(Inp|Measured)File\\("
     "^([a-z]+/[a-z_]+\\.(h|cpp)|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
     "writes an input file outside an editor, whose save asks before it replaces another's file"
-    "connect\\([^;]*&Q(Action|[A-Za-z]*Button|ComboBox|CheckBox)::(triggered|clicked|activated)"
+    "(WriteLines|WriteFile|AppendLines)\\([^;{]*(\\.(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq)[^A-Za-z]|\\.(ikw|iso|igr|isd|irn|iro|inp|iwq)\"|inputs|[Mm]easured)"
+    "^(project/[a-z_]+\\.cpp|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
+    "writes an input file by a plain writer outside an editor, whose save asks before it replaces another's file"
+    "connect\\([^;]*&Q(Action|[A-Za-z]*Button|ComboBox|CheckBox|GroupBox|[A-Za-z]*Edit|Menu|[A-Za-z]*Widget|[A-Za-z]*View|[A-Za-z]*SpinBox|Slider|Dial|TabBar)::(triggered|clicked|pressed|released|toggled|activated|textActivated|currentIndexChanged|currentTextChanged|stateChanged|checkStateChanged|returnPressed|editingFinished|valueChanged|item[A-Za-z]*|doubleClicked)[^;]*(\\[[^;(){}]*[]][ \n]*\\{|,[ \n]*&[A-Za-z_:]+\\))"
     "^workbench/windows/(workbench|main_window)\\.cpp$"
     "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first")
 

@@ -41,7 +41,7 @@ QString WriteBatchLaunchFile(ExternalModel model, const QStringList& projectPath
     QStringList lines;
     for (const QString& path : projectPaths) {
         const PathParts project = SplitPath(path);
-        if (project.Directory != folder) {
+        if (!SameFile(project.Directory, folder)) {
             throw Error("The projects of a batch must lie in one folder. Nothing was run.", path);
         }
         lines << ModelLine(model, folder, project.FileName);

@@ -93,12 +93,24 @@ bool IsAmong(const QString& path, const std::vector<FileTarget>& targets) {
     return std::ranges::find(targets, FileTarget(path)) != targets.end();
 }
 
+/// RemoveEverySpelling takes any name of the output's folder that is the output's by SameName, also
+/// one that is a file of its own beside it.
+bool IsSpellingOf(const QString& path, const QString& output) {
+    const PathParts file = SplitPath(path);
+    const PathParts removed = SplitPath(output);
+    return SameName(file.FileName, removed.FileName) && SameFile(file.Directory, removed.Directory);
+}
+
+[[noreturn]] void RefuseOwnFile(const QString& path) {
+    throw Error(
+        "The simulations would overwrite a file of the base project. Save the project and its "
+        "files under another name, or choose another result file.",
+        path);
+}
+
 void RefuseOwnFile(const QString& path, const std::vector<FileTarget>& ownFiles) {
     if (IsAmong(path, ownFiles)) {
-        throw Error(
-            "The simulations would overwrite a file of the base project. Save the project and its "
-            "files under another name, or choose another result file.",
-            path);
+        RefuseOwnFile(path);
     }
 }
 
@@ -122,6 +134,14 @@ WorkingSet::WorkingSet(const Batch& batch, WorkingSetLayout layout)
     const std::vector<FileTarget> ownFiles = Targets(batch.Base.ProjectDir, OwnNames(batch.Base));
     for (const QString& name : AllNames()) {
         RefuseOwnFile(Path(name), ownFiles);
+    }
+    for (const QString& own : OwnNames(batch.Base)) {
+        const QString path = FullPath(batch.Base.ProjectDir, own);
+        for (const QString& output : OutputNames()) {
+            if (IsSpellingOf(path, Path(output))) {
+                RefuseOwnFile(path);
+            }
+        }
     }
     RefuseUsersProject(Path(LisName()));
     RefuseUsersProject(Path(PrjName()));

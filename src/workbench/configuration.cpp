@@ -67,10 +67,11 @@ void ProjectDirectory::RequireHolds(const QString& projectName, const QString& f
 
 void ProjectDirectory::RequireHolds(const QString& path) const {
     // The file that the project directory knows by that name, which may be a link to this one.
+    // It is compared as it will be opened: ".." after a link leaves the folder that the link leads
+    // to, where Resolve would leave the link's own folder.
     const auto [folder, name] = SplitPath(Unquoted(path));
-    const QString full = Resolve(path);
-    if (!SameFile(full, JoinPath(Folder(), name))) {
-        RefuseFolder(*this, name, folder, full);
+    if (!SameFile(FullPath(startFolder_, Unquoted(path)), JoinPath(Folder(), name))) {
+        RefuseFolder(*this, name, folder, Resolve(path));
     }
 }
 

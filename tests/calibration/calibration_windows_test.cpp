@@ -302,6 +302,20 @@ TEST_F(CalibrationWindows, StartNoSecondCalibratorBesideOneThatIsRunning) {
     EXPECT_EQ(OpenConsoles().size(), 2);
 }
 
+TEST_F(CalibrationWindows, RedrawAViewerOfWhatTheCalibratorWroteAsSoonAsItEnds) {
+    folder.Write("inverse/fittedparam.out", "VKS = 1\n");
+    folder.WriteScript("inverse/pemtar.exe",
+                       "until [ -e go ]; do sleep .05; done; echo 'VKS = 2' > fittedparam.out");
+    Menu("mnuKZOutViewer");
+    prompts.ChooseFile(folder.Path("inverse/fittedparam.out"));
+    Window("frmOutput").Click("cmdViewOut");
+    const WindowDriver flow = Open(kFlow);
+    flow.Click("cmdRunInvSim");
+    folder.Write("inverse/go", "");
+    ASSERT_TRUE(WaitUntil([] { return OpenConsoles().first()->IsPaused(); }));
+    EXPECT_EQ(Window("frmOutput").Text("txtOut"), "VKS = 2\n");
+}
+
 TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     OpenPrj("sample.prj");
     const QString runoff = Window("frmEditPrj").Text("txtRunoffFile");

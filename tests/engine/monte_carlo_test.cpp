@@ -120,5 +120,47 @@ TEST_F(MonteCarlo, NothingIsWrittenWithoutAPlanOrAResultFile) {
     EXPECT_FALSE(folder.Has(kResults) || folder.Has("tempbat.bat"));
 }
 
+TEST_F(MonteCarlo, AResultFileReachedThroughALinkIsRefusedAsItsPlainSpellingIs) {
+    Fix(kCurveNumber, 80);
+    QFile::link(folder.Path("output"), folder.Path("lnk"));
+    QFile::link(folder.Path(), folder.Path("alias"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"lnk/uncert.osp", "output/uncert.osp"},
+        {"alias/uncert.prj", "uncert.prj"},
+        {"alias/strip.prj", "strip.prj"},
+        {"lnk/../field.lis", "field.lis"},
+    };
+    const auto refusal = [&](const QString& name) {
+        batch.ChooseResultFile = [&](QString& chosen, const QString&) {
+            chosen = folder.Path(name);
+            return true;
+        };
+        return ErrorOf([&] { RunUncertaintyKzLorven(batch, plan); }).remove(folder.Path(name));
+    };
+    // What an earlier batch may have left, as far as the working files go.
+    const QByteArray earlier = "osp=output\\uncert.osp";
+    for (const auto& [spelling, plain] : cases) {
+        SCOPED_TRACE(spelling);
+        for (const bool exists : {false, true}) {
+            if (exists) {
+                folder.Write(plain, earlier);
+            }
+            const QString expected = refusal(plain);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(refusal(spelling), expected);
+            EXPECT_EQ(folder.Has(plain) ? folder.Read(plain) : "", exists ? earlier : "");
+            EXPECT_FALSE(folder.Has("tempbat.bat"));
+        }
+    }
+
+    // Another file of the same folder is taken.
+    batch.ChooseResultFile = [&](QString& chosen, const QString&) {
+        chosen = folder.Path("lnk/UncResults.txt");
+        return true;
+    };
+    RunUncertaintyKzLorven(batch, plan);
+    EXPECT_EQ(Column(kResults, 13, 0), "0 0");
+}
+
 }  // namespace
 }  // namespace lorven::test

@@ -84,8 +84,11 @@ TEST_F(WorkingSetTest, AnEarlierSummaryInAnotherLetterCaseIsNoRunsSummary) {
 }
 
 TEST_F(WorkingSetTest, NoRunTakesTheOutputsOfTheRunBeforeUnderAnotherSpelling) {
+    // Every output of both models, each in a letter case of its own.
     const QStringList spellings{"output/UNCERT.OSP", "output/Uncert.Owq", "output/uncert.OG1",
-                                "inputs/UNCERT.IRO", "output/UNCERT.out"};
+                                "output/Uncert.OG2", "output/UNCERT.ohy", "output/uncert.Osm",
+                                "inputs/UNCERT.IRO", "inputs/Uncert.IRN", "output/UNCERT.out",
+                                "output/uncert.HYT"};
     const WorkingSet files(batch, {.WaterQuality = true});
     QByteArray writeAll;
     for (const QString& spelling : spellings) {
@@ -191,6 +194,15 @@ TEST_F(WorkingSetTest, TheBaseProjectsOwnFilesAreNeverTouched) {
         EXPECT_THAT(ErrorOf([&] { WorkingSet(batch, {}).CheckResultFile(folder.Path(name)); }),
                     HasText(name));
     }
+
+    // Every spelling of an output goes before a run, also a file of the base project's beside it.
+    folder.Write("output/uncert.osp", FixedSummary());
+    folder.Write("output/UNCERT.OSP", "the user's");
+    Batch spelled = batch;
+    spelled.Base.Model.ProjectFiles.Osp = "output\\UNCERT.OSP";
+    EXPECT_THAT(ErrorOf([&] { WorkingSet(spelled, {}); }), HasText("UNCERT.OSP"));
+    EXPECT_EQ(folder.Read("output/UNCERT.OSP"), "the user's");
+    RemoveFile(folder.Path("output/UNCERT.OSP"));
 
     // Without the source-area model, its old output is an input like any other.
     batch.Base.Model.ProjectFiles.Iro = "inputs\\uncert.iro";

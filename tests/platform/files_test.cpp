@@ -123,6 +123,45 @@ TEST(Paths, OnlyAPathThatLiesInsideAFolderHasANameThereByWhicheverNameItIsReache
     EXPECT_EQ(NameBelow(folder.Path("link/"), folder.Path("proj/a.iso")), "a.iso");
 }
 
+TEST(Paths, AFileIsTheSameFileByEverySpellingWhetherItExistsOrNot) {
+    const TestFolder folder;
+    folder.Write("proj/output/sub/keep", "");
+    QFile::link(folder.Path("proj/output"), folder.Path("lnk"));
+    QFile::link(folder.Path("proj"), folder.Path("alias"));
+    QFile::link(folder.Path("proj/output/sub"), folder.Path("deep"));
+    const struct {
+        const char* Spelling;
+        const char* File;  ///< In proj/, written for the second look.
+        bool Same;
+    } cases[] = {
+        {"lnk/uncert.osp", "output/uncert.osp", true},
+        {"alias/uncert.prj", "uncert.prj", true},
+        {"deep/../uncert.osp", "output/uncert.osp", true},
+        {"proj/OUTPUT/Uncert.OSP", "output/uncert.osp", true},
+        {"proj/output /uncert.osp  ", "output/uncert.osp", true},
+        {"lnk/NEW/uncert.osp", "output/new/uncert.osp", true},
+        // Legitimate neighbours: another file of the folder, and the folder that holds the link.
+        {"lnk/uncert.og1", "output/uncert.osp", false},
+        {"deep/../uncert.osp", "uncert.osp", false},
+        {"alias/output/uncert.prj", "uncert.prj", false},
+        {"proj/uncert.prj", "output/uncert.prj", false},
+    };
+    for (const auto& [spelling, file, same] : cases) {
+        const QString path = folder.Path("proj/" + QString(file));
+        for (const bool exists : {false, true}) {
+            SCOPED_TRACE(std::string(spelling) + (exists ? " existing" : " not yet written"));
+            if (exists) {
+                folder.Write("proj/" + QString(file), "");
+            }
+            EXPECT_EQ(SameFile(folder.Path(spelling), path), same);
+            EXPECT_EQ(SameFile(path, folder.Path(spelling)), same);
+            // The full path, as a stamp takes it, still leads there.
+            EXPECT_EQ(SameFile(AbsoluteHostPath(folder.Path(spelling)), path), same);
+        }
+        QFile::remove(path);
+    }
+}
+
 TEST(Paths, ARelativePathIsTakenFromTheFolderGivenAndNotFromTheCurrentOne) {
     const std::pair<const char*, const char*> cases[] = {
         {".\\", "/start"},

@@ -1,10 +1,19 @@
 #include "platform/ui/shown_files.h"
 
+#include <QFileInfo>
+
 #include "platform/os/files.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
 namespace {
+
+/// Sets the time of the last change, as a file system whose clock is coarse would have left it.
+void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(time, QFileDevice::FileModificationTime));
+}
 
 TEST(FileStamp, TellsEveryChangeOfWhatTheFileHolds) {
     const TestFolder folder;
@@ -20,8 +29,11 @@ TEST(FileStamp, TellsEveryChangeOfWhatTheFileHolds) {
     SetCurrentFolder(folder.Path("output"));
     EXPECT_FALSE(written.Changed());
     EXPECT_FALSE(written.Changed());
-    // The same length, and in the same step of the file system's clock.
+    // The same length, and in the same step of the file system's clock: the time is set back to
+    // what it was, as a coarse clock would keep it.
+    const QDateTime time = QFileInfo(folder.Path("a.osp")).lastModified();
     folder.Write("a.osp", "two");
+    SetModified(folder.Path("a.osp"), time);
     EXPECT_TRUE(written.Changed());
 
     // A touch, or the same bytes written again, is no change.
@@ -32,6 +44,20 @@ TEST(FileStamp, TellsEveryChangeOfWhatTheFileHolds) {
     FileStamp removed(folder.Path("a.osp"));
     RemoveFile(folder.Path("a.osp"));
     EXPECT_TRUE(removed.Changed());
+}
+
+TEST(FileStamp, TellsARewriteOfTheSameLengthAnywhereInALongFile) {
+    const TestFolder folder;
+    const QByteArray run(7000, 'a');
+    for (const qsizetype at : {0, 4095, 4096, 5000, 6999}) {
+        SCOPED_TRACE(at);
+        const QString path = folder.Write("uncert.og1", run);
+        const QDateTime time = QFileInfo(path).lastModified();
+        const FileStamp stamp(path);
+        folder.Write("uncert.og1", QByteArray(run).replace(at, 1, "b"));
+        SetModified(path, time);
+        EXPECT_TRUE(stamp.Changed());
+    }
 }
 
 class ShownFilesTest : public WindowTest {};

@@ -66,5 +66,30 @@ TEST_F(ProjectDirectories, TakeAProjectOfTheCommandLineFromWhereTheProgramStarte
     }
 }
 
+TEST_F(ProjectDirectories, HoldAProjectFileByEverySpellingAndNoOtherFolders) {
+    folder_.Write("other/sub/keep", "");
+    folder_.Write("other/a.prj", "");
+    QFile::link(folder_.Path("other/sub"), folder_.Path("field/away"));
+    const ProjectDirectory directory = Configured(folder_.Path("field"), folder_.Path());
+    const std::pair<const char*, bool> cases[] = {
+        {"field/a.prj", true},          {"link/a.prj", true},
+        {"FIELD/A.PRJ", true},          {"field/inputs/../a.prj  ", true},
+        {"link/new.prj", true},         {"LINK/New.prj ", true},
+        {"field/away/../a.prj", false}, {"field/away/../new.prj", false},
+        {"other/a.prj", false},         {"field/inputs/a.prj", false},
+    };
+    for (const auto& [path, holds] : cases) {
+        SCOPED_TRACE(path);
+        const QString error = ErrorOf([&] { directory.RequireHolds(folder_.Path(path)); });
+        EXPECT_EQ(error.isEmpty(), holds) << error.toStdString();
+    }
+    for (const char* workingDir : {"link", "FIELD", "field/inputs/..", "field "}) {
+        EXPECT_EQ(ErrorOf([&] { directory.RequireHolds("a.prj", folder_.Path(workingDir)); }), "")
+            << workingDir;
+    }
+    EXPECT_THAT(ErrorOf([&] { directory.RequireHolds("a.prj", folder_.Path("other")); }),
+                HasText(folder_.Path("other")));
+}
+
 }  // namespace
 }  // namespace lorven::test

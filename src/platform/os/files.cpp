@@ -72,7 +72,10 @@ public:
         }
     }
 
-    bool Include(const QString& entry) const { return names_.contains(entry, Qt::CaseInsensitive); }
+    bool Include(const QString& entry) const {
+        return std::ranges::any_of(names_,
+                                   [&](const QString& name) { return SameName(name, entry); });
+    }
 
     bool Include(std::string_view entry) const {
         const bool asciiEntry =

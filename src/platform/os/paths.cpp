@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "platform/os/error.h"
 
@@ -84,6 +86,36 @@ QString EntryFor(const QString& folder, const QString& name) {
     }
     const QStringList readings = Readings(TrimRight(name));
     return MatchingEntry(Entries(folder), readings).value_or(readings.first());
+}
+
+/// The deepest folder of the path that exists, or the file itself, and the names below it that
+/// aren't there yet, without "." and "..". Each step up is looked at as written, so that ".." after
+/// a link leaves the folder that the link leads to, as it does when the file is opened; cleaning
+/// the text first would leave the link's own folder.
+std::pair<QFileInfo, QStringList> Reach(const QString& path) {
+    QString reached = WithSlashes(HostPath(path));
+    if (QDir::isRelativePath(reached)) {
+        reached = QDir::currentPath() + '/' + reached;
+    }
+    QStringList below;
+    while (!QFileInfo::exists(reached)) {
+        const qsizetype cut = reached.lastIndexOf('/');
+        const QString above = reached.left(cut <= 0 || reached[cut - 1] == ':' ? cut + 1 : cut);
+        if (cut < 0 || above == reached) {
+            break;  // A drive that isn't there.
+        }
+        below.prepend(reached.mid(cut + 1));
+        reached = above;
+    }
+    QStringList names;
+    for (const QString& name : below) {
+        if (name == ".." && !names.isEmpty() && names.last() != "..") {
+            names.removeLast();
+        } else if (!name.isEmpty() && name != ".") {
+            names << name;
+        }
+    }
+    return {QFileInfo(reached), names};
 }
 
 }  // namespace
@@ -170,23 +202,38 @@ QString HostPath(const QString& path) {
 }
 
 QString AbsoluteHostPath(const QString& path) {
-    return QFileInfo(HostPath(path)).absoluteFilePath();
+    const QString hostPath = HostPath(path);
+    if (!WithSlashes(hostPath).split('/').contains("..")) {
+        return QFileInfo(hostPath).absoluteFilePath();
+    }
+    // Cleaning the text would take ".." after a link back to the link's own folder.
+    const auto [reached, names] = Reach(hostPath);
+    QString full = reached.exists() ? reached.canonicalFilePath() : reached.filePath();
+    for (const QString& name : names) {
+        full += (full.endsWith('/') ? "" : "/") + name;
+    }
+    return full;
+}
+
+bool SameName(QStringView first, QStringView second) {
+    return TrimRight(first).compare(TrimRight(second), Qt::CaseInsensitive) == 0;
 }
 
 bool SameFile(const QString& first, const QString& second) {
     return FileTarget(first) == FileTarget(second);
 }
 
-FileTarget::FileTarget(const QString& path) : file_(HostPath(path)) {}
+FileTarget::FileTarget(const QString& path) {
+    std::tie(reached_, names_) = Reach(path);
+}
 
 bool FileTarget::operator==(const FileTarget& other) const {
-    if (file_.exists() || other.file_.exists()) {
-        return file_ == other.file_;
-    }
-    const auto clean = [](const QFileInfo& file) {
-        return QDir::cleanPath(file.absoluteFilePath());
-    };
-    return clean(file_).compare(clean(other.file_), Qt::CaseInsensitive) == 0;
+    // QFileInfo compares what exists through its links, in the letter case of the file system;
+    // it would take any two that don't exist for one.
+    const bool sameReached = reached_.exists()
+                                 ? reached_ == other.reached_
+                                 : SameName(reached_.filePath(), other.reached_.filePath());
+    return sameReached && std::ranges::equal(names_, other.names_, SameName);
 }
 
 QString HostPathForWriting(const QString& path) {

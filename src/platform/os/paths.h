@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Names inside projects use "\", full paths use the host's separator, and both may end in blanks.
@@ -48,11 +49,17 @@ QString HostPath(const QString& path);
 /// HostPath as a full path, which stays right when the current folder changes.
 QString AbsoluteHostPath(const QString& path);
 
-/// True when both paths lead to one file, or will once it is written.
+/// Whether two names stand for one entry of a folder: the blanks at their end are no part of them,
+/// and HostPath finds a name in another letter case.
+bool SameName(QStringView first, QStringView second);
+
+/// True when both paths lead to one file, or will once it is written: by a link, by ".." out of a
+/// link, in another letter case or with trailing blanks.
 bool SameFile(const QString& first, const QString& second);
 
-/// Where a path leads, found once for comparing it with many others: finding a file that doesn't
-/// exist means reading through its folder.
+/// Where a path leads, found once for comparing it with many others. It is the deepest folder of
+/// the path that exists, or the file itself, as the host reaches it, and the names below that
+/// aren't there yet: those lead to one file by the rule of SameName.
 class FileTarget {
 public:
     explicit FileTarget(const QString& path);
@@ -60,7 +67,8 @@ public:
     bool operator==(const FileTarget& other) const;
 
 private:
-    QFileInfo file_;
+    QFileInfo reached_;
+    QStringList names_;
 };
 
 /// HostPath for a file that is about to be written. Throws rather than let a file be created
