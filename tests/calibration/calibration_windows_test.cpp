@@ -326,6 +326,7 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     prompts.ExpectMessage("Line: 1");
     editor.Click("cmdSaveExitMeasH");
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "   60  .001  2\r\n");
+    editor.Click("cmdClose");
 
     sediment.Type("txtFileNameMeas", "inverse\\gone.txt");
     prompts.ExpectMessage("gone.txt does not exist - Try again");
@@ -389,6 +390,34 @@ TEST_F(CalibrationWindows, RunCalibratesOnTheMeasuredRowsThatTheEditorShows) {
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 5 1\n");
     EXPECT_TRUE(IsShown(kEditor));
+}
+
+TEST_F(CalibrationWindows, KeepRowsTypedForAnotherMeasuredFileUntilTheUserSavesOrClosesThem) {
+    folder.Write("inverse/obs.txt", "60 1 1\n");
+    const WindowDriver flow = Open(kFlow, "inverse/obs.txt");
+    flow.Click("cmdEditMEASHYD");
+    const WindowDriver editor = Window(kEditor);
+    editor.Type("txtMeasHyd", "60, 1, 1\n120, 4, 1");
+    prompts.ChooseFile(folder.Path(kHydrograph));
+    flow.Click("cmdBrowseMEASHYD");
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_EQ(CfgLine(8), "sample-hydrograph.txt");
+    EXPECT_TRUE(IsShown(kEditor));
+
+    prompts.ExpectMessage("The rows typed for \\inverse\\obs.txt are not saved");
+    flow.Click("cmdEditMEASHYD");
+    EXPECT_EQ(editor.Text("txtMeasHyd"), "60, 1, 1\n120, 4, 1");
+    EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 1 1\n");
+    editor.Click("cmdSaveMeasH");
+    EXPECT_THAT(folder.Read("inverse/obs.txt"), HasText(" 120  4  1"));
+
+    // With nothing typed, the editor of another file goes, and Edit reads the file of the box.
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_FALSE(IsShown(kEditor));
+    flow.Click("cmdEditMEASHYD");
+    EXPECT_THAT(editor.Text("txtMeasHyd"), HasText(" 5059,  0,  1"));
 }
 
 TEST_F(CalibrationWindows, RunWithTheTypedValuesOfTheOpenEditors) {
