@@ -134,7 +134,7 @@ bool MeasuredDataEditor::SaveTypedRowsOf(const QString& name) {
     }
     // The calibrator doesn't read what an editor of another file shows. Rows typed there stay on
     // the screen, to be saved where the user meant them.
-    if (!isHidden() && !HoldsTypedValues() && !SameFile(PathOf(fileName_->text()), PathOf(name))) {
+    if (!HoldsTypedValues() && !SameFile(PathOf(fileName_->text()), PathOf(name))) {
         hide();
     }
     return true;
