@@ -19,12 +19,17 @@ QString YesOrNo(bool yes) {
     return yes ? "y" : "n";
 }
 
+bool NamesNoMeasuredFile(const CalibrationPlan& plan) {
+    const QString name = plan.MeasuredFile.trimmed();
+    return name.isEmpty() || name == kNoMeasuredFile;
+}
+
 /// The measured file as the calibrator, which runs in the inverse folder, will find it.
 QString MeasuredName(const CalibrationPlan& plan, const ProjectDirectory& directory) {
-    const QString name = plan.MeasuredFile.trimmed();
-    if (name.isEmpty() || name == kNoMeasuredFile) {
+    if (NamesNoMeasuredFile(plan)) {
         return {};
     }
+    const QString name = plan.MeasuredFile.trimmed();
     const QString folder = InverseFolder(plan.WorkingDir).Path();
     // A leading separator may start a full path, or a relative name as the data editor shows it.
     for (const QString& path : {FullPath(plan.WorkingDir, name), JoinPath(plan.WorkingDir, name)}) {
@@ -134,8 +139,30 @@ void RequireProject(const CalibrationPlan& plan, const ProjectDirectory& directo
     directory.RequireHolds(FullPath(plan.WorkingDir, name));
 }
 
-void WriteInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory) {
+void RequireInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory) {
     RequireProject(plan, directory);
+    InverseCfgLines(plan, directory);
+}
+
+void RequireMeasuredFile(const CalibrationPlan& plan, const ProjectDirectory& directory) {
+    if (NamesNoMeasuredFile(plan)) {
+        throw Error(QString("No measured data file is chosen for the calibration. Choose one with "
+                            "\"Browse\" beside \"%1\".")
+                        .arg(MeasuredFileLabel(plan.Kind)));
+    }
+    const QString path =
+        JoinPath(InverseFolder(plan.WorkingDir).Path(), MeasuredName(plan, directory));
+    if (!FileExists(path)) {
+        throw Error(
+            "The measured data file doesn't exist. Choose one with \"Browse\", or type its rows "
+            "with \"Edit\" and save them.",
+            path);
+    }
+}
+
+void WriteInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory) {
+    RequireInverseCfg(plan, directory);
+    RequireMeasuredFile(plan, directory);
     const InverseFolder folder(plan.WorkingDir);
     WriteLines(folder.ConfigurationFile(), InverseCfgLines(plan, directory));
     if (plan.Kind == CalibrationKind::Hydrograph) {

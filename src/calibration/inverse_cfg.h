@@ -28,9 +28,14 @@ struct CalibrationPlan {
 /// exit file name isn't a plain name.
 QStringList InverseCfgLines(const CalibrationPlan& plan, const ProjectDirectory& directory);
 
+/// Throws, naming the box or the file, when InverseCfgLines refuses the plan, or when its project
+/// is missing or isn't the project directory's.
+void RequireInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory);
+/// Throws, naming the box or the file, unless the plan's measured data file is there.
+void RequireMeasuredFile(const CalibrationPlan& plan, const ProjectDirectory& directory);
+
 /// Replaces inverse.cfg and, for a hydrograph, empties the fitted-parameter file. A plan that
-/// InverseCfgLines refuses, or whose project is missing or isn't the project directory's, touches
-/// no file.
+/// either of the two above refuses touches no file.
 void WriteInverseCfg(const CalibrationPlan& plan, const ProjectDirectory& directory);
 
 }  // namespace lorven

@@ -54,4 +54,9 @@ std::span<const CalibrationParameter> CalibrationParameters(CalibrationKind kind
     return kSedimentParameters;
 }
 
+const char* MeasuredFileLabel(CalibrationKind kind) {
+    return kind == CalibrationKind::Hydrograph ? "Hydrograph Measured Data File"
+                                               : "Sedimentograph Measured Data File";
+}
+
 }  // namespace lorven

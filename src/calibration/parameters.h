@@ -21,6 +21,9 @@ struct CalibrationParameter {
 /// The parameters of one module, in the order of the window's rows and of the file's lines.
 std::span<const CalibrationParameter> CalibrationParameters(CalibrationKind kind);
 
+/// Beside the set-up window's box that names the measured series.
+const char* MeasuredFileLabel(CalibrationKind kind);
+
 inline constexpr int kCoarseRow = 4;    ///< COARSE among the sediment parameters.
 inline constexpr int kDiameterRow = 7;  ///< DP
 inline constexpr int kDensityRow = 8;   ///< SG

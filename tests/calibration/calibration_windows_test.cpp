@@ -81,6 +81,64 @@ TEST_F(CalibrationWindows, GiveTheCalibratorATypedProjectByItsNameInTheProjectDi
     }
 }
 
+TEST_F(CalibrationWindows, EditAndRunATypedOrPastedMeasuredFileAlike) {
+    const WindowDriver flow = Open(kFlow);
+    const QString path = folder.Path(kHydrograph);
+    for (const QString& typed :
+         {QString("inverse\\sample-hydrograph.txt"), QString("\"inverse\\sample-hydrograph.txt\" "),
+          QString("\\inverse\\sample-hydrograph.txt"), path, '"' + path + '"'}) {
+        flow.Type("txtFileNameMeas", typed);
+        flow.Click("cmdEditMEASHYD");
+        EXPECT_EQ(Window(kEditor).Text("txtMeasHydFile"), "\\inverse\\sample-hydrograph.txt")
+            << typed.toStdString();
+        Window(kEditor).Click("cmdClose");
+        RemoveFile(folder.Path("inverse/inverse.cfg"));
+        flow.Click("cmdRunInvSim");
+        FinishConsole();
+        EXPECT_EQ(CfgLine(8), "sample-hydrograph.txt") << typed.toStdString();
+    }
+}
+
+TEST_F(CalibrationWindows, RefuseARunWithoutMeasuredDataBeforeAnythingIsSaved) {
+    folder.Write("inverse/inverse.cfg", "the last run's");
+    const WindowDriver flow = Open(kFlow);
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    const QByteArray overland = folder.Read("inputs/sample.ikw");
+
+    prompts.CancelFile();
+    prompts.ExpectMessage("A text file with the measured data must be selected.");
+    flow.Click("cmdBrowseMEASHYD");
+    const std::pair<QString, QString> cases[] = {
+        {"*.txt",
+         "No measured data file is chosen for the calibration. Choose one with "
+         "\"Browse\" beside \"Hydrograph Measured Data File\"."},
+        {"inverse\\gone.txt", folder.Path("inverse/gone.txt")},
+        {"\"inverse\\gone.txt\"", folder.Path("inverse/gone.txt")},
+    };
+    for (const auto& [typed, message] : cases) {
+        flow.Type("txtFileNameMeas", typed);
+        prompts.ExpectMessage(message);
+        flow.Click("cmdRunInvSim");
+    }
+    EXPECT_EQ(folder.Read("inverse/inverse.cfg"), "the last run's");
+    EXPECT_EQ(folder.Read("inputs/sample.ikw"), overland);
+    EXPECT_TRUE(IsShown("frmEditikw"));
+    EXPECT_TRUE(OpenConsoles().isEmpty());
+
+    // Rows typed for a new file are saved there by the run.
+    flow.Type("txtFileNameMeas", "inverse\\new.txt");
+    prompts.ExpectMessage("does not exist");
+    flow.Click("cmdEditMEASHYD");
+    Window(kEditor).Type("txtMeasHydFile", "inverse\\new.txt");
+    Window(kEditor).Type("txtMeasHyd", "60, 1, 1");
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_EQ(folder.Read("inverse/new.txt"), "   60  1  1\r\n");
+    EXPECT_EQ(CfgLine(8), "new.txt");
+}
+
 TEST_F(CalibrationWindows, FindTheDiameterUnderTheSavedNameUnlessTheSedimentIsImpossible) {
     const WindowDriver sediment = Open(kSediment, "inverse/sample-sedigraph.txt");
     sediment.Click("cmdAdvSet");
@@ -340,6 +398,7 @@ TEST_F(CalibrationWindows, EditMeasuredDataAndLeaveTheProjectAlone) {
     prompts.ExpectMessage("Line: 1");
     editor.Click("cmdSaveExitMeasH");
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "   60  .001  2\r\n");
+    editor.Click("cmdClose");
 
     sediment.Type("txtFileNameMeas", "inverse\\gone.txt");
     prompts.ExpectMessage("gone.txt does not exist - Try again");
@@ -403,6 +462,34 @@ TEST_F(CalibrationWindows, RunCalibratesOnTheMeasuredRowsThatTheEditorShows) {
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 5 1\n");
     EXPECT_TRUE(IsShown(kEditor));
+}
+
+TEST_F(CalibrationWindows, KeepRowsTypedForAnotherMeasuredFileUntilTheUserSavesOrClosesThem) {
+    folder.Write("inverse/obs.txt", "60 1 1\n");
+    const WindowDriver flow = Open(kFlow, "inverse/obs.txt");
+    flow.Click("cmdEditMEASHYD");
+    const WindowDriver editor = Window(kEditor);
+    editor.Type("txtMeasHyd", "60, 1, 1\n120, 4, 1");
+    prompts.ChooseFile(folder.Path(kHydrograph));
+    flow.Click("cmdBrowseMEASHYD");
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_EQ(CfgLine(8), "sample-hydrograph.txt");
+    EXPECT_TRUE(IsShown(kEditor));
+
+    prompts.ExpectMessage("The rows typed for \\inverse\\obs.txt are not saved");
+    flow.Click("cmdEditMEASHYD");
+    EXPECT_EQ(editor.Text("txtMeasHyd"), "60, 1, 1\n120, 4, 1");
+    EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 1 1\n");
+    editor.Click("cmdSaveMeasH");
+    EXPECT_THAT(folder.Read("inverse/obs.txt"), HasText(" 120  4  1"));
+
+    // With nothing typed, the editor of another file goes, and Edit reads the file of the box.
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    EXPECT_FALSE(IsShown(kEditor));
+    flow.Click("cmdEditMEASHYD");
+    EXPECT_THAT(editor.Text("txtMeasHyd"), HasText(" 5059,  0,  1"));
 }
 
 TEST_F(CalibrationWindows, RunWithTheTypedValuesOfTheOpenEditors) {

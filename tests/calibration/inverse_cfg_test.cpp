@@ -25,6 +25,7 @@ protected:
     InverseCfg() {
         folder_.Write("run.prj", "a project");
         folder_.Write("other/run.prj", "its namesake");
+        folder_.Write("inverse/obs.txt", "60 1 1\n");
     }
 
     CalibrationPlan Plan(CalibrationKind kind) const {
@@ -197,6 +198,11 @@ TEST_F(InverseCfg, IsNotWrittenForAPlanThatIsRefused) {
     const std::pair<void (*)(CalibrationPlan&), const char*> cases[] = {
         {[](CalibrationPlan& p) { p.MeasuredFile = "inputs\\obs.txt"; }, "inputs\\obs.txt"},
         {[](CalibrationPlan& p) { p.MeasuredFile = "inverse\\..\\obs.txt"; }, "measured data"},
+        {[](CalibrationPlan& p) { p.MeasuredFile = "*.txt"; },
+         "No measured data file is chosen for the calibration. Choose one with \"Browse\" beside "
+         "\"Hydrograph Measured Data File\"."},
+        {[](CalibrationPlan& p) { p.MeasuredFile = " "; }, "No measured data file is chosen"},
+        {[](CalibrationPlan& p) { p.MeasuredFile = "inverse\\gone.txt"; }, "gone.txt"},
         {[](CalibrationPlan& p) { p.Rows[6] = Change("1,5"); }, "Filter width"},
         {[](CalibrationPlan& p) { p.Rows[7] = Change(kEmptyBox); }, "Filter length"},
         {[](CalibrationPlan& p) { p.Rows[7] = Calibrate("4\n", "6"); }, "line break"},
@@ -217,7 +223,7 @@ TEST_F(InverseCfg, IsNotWrittenForAPlanThatIsRefused) {
         spoil(plan);
         EXPECT_THAT(ErrorOf([&] { WriteInverseCfg(plan, directory_); }), HasText(named));
     }
-    EXPECT_TRUE(QDir(folder_.Path("inverse")).isEmpty());
+    EXPECT_EQ(QDir(folder_.Path("inverse")).entryList(QDir::Files), QStringList{"obs.txt"});
     EXPECT_EQ(folder_.Read("output/a.out"), "a report");
 }
 

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 
 #include "platform/ui/chart_control.h"
+#include "support/result_files.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
@@ -37,6 +38,14 @@ protected:
     void ViewResults(const QString& name) {
         prompts.ChooseFile(folder.Path(name));
         Menu("mnuDesignResults");
+    }
+
+    /// One run at 5 m in a storm of 30 mm, whose runoff delivery ratio is `ratio`.
+    static QByteArray ShortResults(const char* ratio) {
+        return "Input Design Parameters:\n\n5, 5, 5\n2, 2, 0\nStrmDuration:, 6, Amounts:, "
+               "30\n\n\n\n"
+               "0, 30, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, .1, " +
+               QByteArray(ratio) + "\n";
     }
 
     const ChartData& Chart() const {
@@ -104,7 +113,7 @@ TEST_F(DesignWindows, WaterQualityAddsThePollutantChart) {
     ExpectPlausibleChart("Pollutant Delivery Ratio (%)");
 }
 
-TEST_F(DesignWindows, TheChartsShowTheLastRunAndNotTheFileBefore) {
+TEST_F(DesignWindows, TheChartsAreOfTheFileThatTheViewerShowsAndNotOfTheLastRun) {
     const WindowDriver setup = SetUpDesign("sample.prj");
     setup.Click("cmdDone");
     ViewResults(kResults);
@@ -126,11 +135,34 @@ TEST_F(DesignWindows, TheChartsShowTheLastRunAndNotTheFileBefore) {
         return xs;
     };
     Window(kViewer).Click("cmdViewGraphs");
-    EXPECT_EQ(lengths(), (std::vector<double>{5, 15, 25}));
+    EXPECT_EQ(lengths(), (std::vector<double>{5, 10, 15}));
+    EXPECT_FALSE(Window(kCharts).Control("cmdGraphPDR").isEnabled());
+
+    ViewResults("output/longer.csv");
+    Window(kViewer).Click("cmdViewGraphs");
     for (const char* button : {"cmdGraphPDR", "cmdGraphRDR"}) {
         Window(kCharts).Click(button);
         EXPECT_EQ(lengths(), (std::vector<double>{5, 15, 25}));
     }
+}
+
+TEST_F(DesignWindows, TheViewerOffersChartsOnlyWhileItShowsDesignResults) {
+    const auto offered = [this] { return !Window(kViewer).Control("cmdViewGraphs").isHidden(); };
+    folder.Write("output/short.csv", ShortResults(".2"));
+    ViewResults("output/short.csv");
+    EXPECT_TRUE(offered());
+
+    folder.Write("output/cn.sen", SensitivityFile(0, {{1, 1}, {2, 2}, {3, 3}}));
+    prompts.ChooseFile(folder.Path("output/cn.sen"));
+    Menu("mnuSensAnalysis");
+    prompts.ChooseFile(folder.Path("output/SenResult.out"));
+    prompts.ExpectMessage("Done writing output");
+    Window("frmSenAnalyze").Click("cmdOutputSenResults");
+    EXPECT_EQ(Window(kViewer).Text("txtFile"), folder.Path("output/SenResult.out"));
+    EXPECT_FALSE(offered());
+
+    ViewResults("output/short.csv");
+    EXPECT_TRUE(offered());
 }
 
 TEST_F(DesignWindows, ARunWithoutAPollutantRatioIsNamedAndTheOthersAreCharted) {
@@ -251,19 +283,13 @@ TEST_F(DesignWindows, ViewResultsSaysWhatItCannotShow) {
 }
 
 TEST_F(DesignWindows, TheChartsDrawTheFileThatTheViewerShows) {
-    const auto results = [](const char* ratio) {
-        return "Input Design Parameters:\n\n5, 5, 5\n2, 2, 0\nStrmDuration:, 6, Amounts:, "
-               "30\n\n\n\n"
-               "0, 30, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, .1, " +
-               QByteArray(ratio) + "\n";
-    };
-    folder.Write("output/short.csv", results(".2"));
+    folder.Write("output/short.csv", ShortResults(".2"));
     ViewResults("output/short.csv");
     Window(kViewer).Click("cmdViewGraphs");
     EXPECT_EQ(Chart().Series, (std::vector<ChartSeries>{{"T 1", {{5, 0.2}}}}));
 
     // Another copy of the program writes the file again.
-    folder.Write("output/short.csv", results(".35"));
+    folder.Write("output/short.csv", ShortResults(".35"));
     bench.Desk().LookAtShownFiles();
     EXPECT_THAT(Window(kViewer).Text("txtOtpt"), HasText(", .35"));
     EXPECT_FALSE(IsShown(kCharts));

@@ -21,7 +21,6 @@ constexpr QSize kSizeAfterResults = TwipsSize(9915, 7100);
 struct Description {
     const char* Name;
     const char* Caption;
-    const char* MeasuredLabel;
     MeasuredDataEditor::Texts Editor;
     QSize ResultsSize;
 };
@@ -29,14 +28,12 @@ struct Description {
 constexpr Description kHydrograph{
     CalibrationWindow::kHydrographName,
     "Inverse Calibration Hydrograph",
-    "Hydrograph Measured Data File",
     {"Time (s), Flow (m3/s), Weigth (-)", "Runoff Files (*.txt) | *.txt"},
     TwipsSize(8820, 6820),
 };
 constexpr Description kSedigraph{
     CalibrationWindow::kSedigraphName,
     "Inverse Calibration Sedigraph",
-    "Sedimentograph Measured Data File",
     {"Time (s), Sediment (g/cm.s), Weigth (-)", "Runoff Files (*.txt)  | *.txt"},
     TwipsSize(8820, 6800),
 };
@@ -83,7 +80,7 @@ QLayout* CalibrationWindow::MakeFileRows() {
     grid->setVerticalSpacing(kCloseRowSpacingPixels);
     AddRow(grid, {MakeLabel("Project Name"), project_,
                   MakeButton("cmdBrowsePRJ", "Browse", [this] { BrowseProject(); })});
-    AddRow(grid, {MakeLabel(Describe(kind_).MeasuredLabel), measured_,
+    AddRow(grid, {MakeLabel(MeasuredFileLabel(kind_)), measured_,
                   MakeButton("cmdBrowseMEASHYD", "Browse", [this] { BrowseMeasuredFile(); }),
                   MakeButton("cmdEditMEASHYD", "Edit", [this] { EditMeasuredFile(); })});
     return grid;
@@ -124,7 +121,11 @@ void CalibrationWindow::BrowseMeasuredFile() {
 }
 
 void CalibrationWindow::EditMeasuredFile() {
-    bench_.LoadHidden<MeasuredDataEditor>().Open(measured_->text(), Describe(kind_).Editor);
+    bench_.LoadHidden<MeasuredDataEditor>().Open(MeasuredFile(), Describe(kind_).Editor);
+}
+
+QString CalibrationWindow::MeasuredFile() const {
+    return bench_.Directory.NameFor(measured_->text());
 }
 
 CalibrationPlan CalibrationWindow::Plan() const {
@@ -132,7 +133,7 @@ CalibrationPlan CalibrationWindow::Plan() const {
                          .WorkingDir = CalibrationWorkingDir(bench_),
                          // The calibrator is given the name as the project directory knows it.
                          .ProjectName = bench_.Directory.NameFor(project_->text()),
-                         .MeasuredFile = measured_->text(),
+                         .MeasuredFile = MeasuredFile(),
                          .Settings = settings_};
     std::ranges::transform(rows_, std::back_inserter(plan.Rows), &ParameterRow::Setting);
     return plan;
@@ -147,6 +148,13 @@ void CalibrationWindow::Run() {
     if (ConsoleWindow::IsRunning(&bench_.Main(), InverseFolder(plan.WorkingDir).CommandFile())) {
         throw Error(
             "A calibration is still running. Wait until it has finished, or close its console.");
+    }
+    // Nothing is saved, written or started for a calibration that can't begin. The measured file
+    // may be missing only while the editor holds the rows that it is about to save there.
+    RequireInverseCfg(plan, bench_.Directory);
+    if (auto* editor = bench_.Find<MeasuredDataEditor>();
+        !editor || !editor->HoldsTypedRowsOf(plan.MeasuredFile)) {
+        RequireMeasuredFile(plan, bench_.Directory);
     }
     // The calibrator reads the project's files: what its editors show is saved first, as for a run.
     if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {

@@ -30,6 +30,8 @@ private:
     void BrowseProject();
     void BrowseMeasuredFile();
     void EditMeasuredFile();
+    /// The measured data file as the project directory knows it, however it was typed or pasted.
+    QString MeasuredFile() const;
 
     CalibrationPlan Plan() const;
     void Run();

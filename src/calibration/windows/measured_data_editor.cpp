@@ -52,6 +52,17 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
 }
 
 void MeasuredDataEditor::Open(const QString& name, const Texts& texts) {
+    // Reading a file would drop the rows that the user has typed and not saved.
+    if (!isHidden() && HoldsTypedValues()) {
+        Show();
+        if (!HoldsTypedRowsOf(name)) {
+            throw Error(QString("The rows typed for %1 are not saved, so \"Edit\" didn't read "
+                                "another file. Save them, or close the editor, and press \"Edit\" "
+                                "again.")
+                            .arg(TrimRight(fileName_->text())));
+        }
+        return;
+    }
     table_->setPlainText(" ");
     own_ = {};
     FollowFiles({});
@@ -113,15 +124,20 @@ QString MeasuredDataEditor::PathOf(const QString& name) const {
     return bench_.Directory.PathOf(name.startsWith('\\') ? name.mid(1) : name);
 }
 
+bool MeasuredDataEditor::HoldsTypedRowsOf(const QString& name) const {
+    return !isHidden() && HoldsTypedValues() && SameFile(PathOf(fileName_->text()), PathOf(name));
+}
+
 bool MeasuredDataEditor::SaveTypedRowsOf(const QString& name) {
-    if (isHidden()) {
-        return true;
+    if (HoldsTypedRowsOf(name)) {
+        return SaveFileMeas();
     }
-    if (!SameFile(PathOf(fileName_->text()), PathOf(name))) {
+    // The calibrator doesn't read what an editor of another file shows. Rows typed there stay on
+    // the screen, to be saved where the user meant them.
+    if (!HoldsTypedValues() && !SameFile(PathOf(fileName_->text()), PathOf(name))) {
         hide();
-        return true;
     }
-    return !HoldsTypedValues() || SaveFileMeas();
+    return true;
 }
 
 bool MeasuredDataEditor::SaveFileMeas() {

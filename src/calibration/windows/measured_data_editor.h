@@ -18,12 +18,15 @@ public:
     explicit MeasuredDataEditor(Workbench& bench);
 
     /// Shows the file that `name` stands for in the working directory. After a message about a
-    /// file that can't be read, the editor opens empty, for a new series.
+    /// file that can't be read, the editor opens empty, for a new series. While it is open with
+    /// rows typed, it only comes to the front, and throws unless they are typed for that file.
     void Open(const QString& name, const Texts& texts);
 
+    /// Whether the editor is open with rows typed for the file that `name` stands for.
+    bool HoldsTypedRowsOf(const QString& name) const;
     /// Before a calibration that reads the file `name` stands for: while the editor is open on it
-    /// with rows typed, saves them as its Save would; one open on another file is put away. False
-    /// when the user keeps a file that is in the way.
+    /// with rows typed, saves them as its Save would; one open on another file with nothing typed
+    /// is put away. False when the user keeps a file that is in the way.
     [[nodiscard]] bool SaveTypedRowsOf(const QString& name);
 
 private:

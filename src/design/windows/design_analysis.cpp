@@ -12,6 +12,7 @@
 #include "editors/windows/viewers.h"
 #include "platform/os/error.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "project/text_file.h"
 
 namespace lorven {
@@ -72,8 +73,15 @@ DesignAnalysis::DesignAnalysis(Workbench& bench)
     QObject::connect(&bench.Main(), &MainWindow::GraphicalResultsRequested, &bench.Main(), [this] {
         Desktop& desktop = bench_.Desk();
         // The viewer's button is running its handler already.
-        desktop.Attempt(
-            [&] { desktop.LoadHidden<DesignChartWindow>(desktop, results_, resultsFrom_).Open(); });
+        desktop.Attempt([&] {
+            // The charts are those of the file that the viewer shows, which a later run may not
+            // have written.
+            if (const auto* viewer = desktop.Find<GeneralViewer>();
+                viewer && !SameFile(viewer->ShownPath(), resultsPath_)) {
+                ReadResults(viewer->ShownPath());
+            }
+            desktop.LoadHidden<DesignChartWindow>(desktop, results_, resultsFrom_).Open();
+        });
     });
 }
 
@@ -161,8 +169,8 @@ std::optional<QString> DesignAnalysis::PickDesignResultsCsv() const {
 void DesignAnalysis::ShowDesignResults(const QString& path) {
     auto& viewer = bench_.Show<GeneralViewer>();
     viewer.SetReport(path, {}, StampFiles({path}));
-    viewer.OfferGraphs();
     Misc1::ViewGeneralOutputFile(bench_, path, "txt");
+    viewer.OfferGraphs();
     if (ExceedsSizeLimit(path)) {
         bench_.Prompt().Message(
             QString("The file is longer than %1 bytes, so its text is not shown. "

@@ -113,18 +113,25 @@ GeneralViewer::GeneralViewer(Workbench& bench)
 }
 
 void GeneralViewer::SetReport(const QString& path, const QStringList& lines, FileStamps shown) {
+    TakePath(path);
     path_->setText(path);
     text_->setPlainText(TextOf(lines));
     FollowFiles(std::move(shown));
 }
 
 void GeneralViewer::ShowFile(const QString& path) {
+    TakePath(path);
     ShowAndFollow(*this, path, [this](const QString& shown) {
         const QStringList lines = ReadLines(shown);
         path_->setText(shown);
         text_->setPlainText(TextOf(lines));
         LockText();
     });
+}
+
+void GeneralViewer::TakePath(const QString& path) {
+    shownPath_ = path;
+    graphs_->hide();
 }
 
 void Misc1::ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath,

@@ -57,10 +57,17 @@ public:
     /// Shows the text of the file, and again whenever the file is written.
     void ShowFile(const QString& path);
     void LockText() { text_->setReadOnly(true); }
-    /// Shows the button that sends the main window's GraphicalResultsRequested.
+    /// Shows the button that sends the main window's GraphicalResultsRequested, until the viewer
+    /// is given another file: the charts are drawn from the file that it shows.
     void OfferGraphs() { graphs_->show(); }
+    /// The file that the viewer was given last, whose text it shows unless that is too long.
+    const QString& ShownPath() const { return shownPath_; }
 
 private:
+    /// The viewer is given a file whose charts it doesn't offer yet.
+    void TakePath(const QString& path);
+
+    QString shownPath_;
     QLineEdit* path_ = MakeTextBox("txtFile");
     QPlainTextEdit* text_ = MakeReportBox("txtOtpt");
     QPushButton* graphs_;
