@@ -9,9 +9,34 @@ ShownFiles::ShownFiles(Desktop& desktop, QObject* owner, std::function<void()> o
     connect(&desktop, &Desktop::FilesMayHaveChanged, this, &ShownFiles::Look);
 }
 
+void ShownFiles::Follow(DrawnFrom from) {
+    files_ = std::move(from.Files);
+    source_ = from.Window;
+    // Only the source knows when it has written them itself.
+    if (source_ && !source_->drawn_.contains(this)) {
+        source_->drawn_ << this;
+    }
+}
+
+void ShownFiles::PassOnOwnWrite() {
+    // What has since been drawn anew from something else, or put away, is no longer ours.
+    drawn_.removeIf([this](const QPointer<ShownFiles>& drawn) {
+        return !drawn || drawn->source_ != this;
+    });
+    for (const QPointer<ShownFiles>& drawn : std::as_const(drawn_)) {
+        drawn->files_ = files_;
+        drawn->PassOnOwnWrite();
+    }
+}
+
+void ShownFiles::Forget() {
+    files_.clear();
+    source_.clear();
+}
+
 void ShownFiles::Look() {
     if (AnyChanged(files_)) {
-        files_.clear();
+        Forget();
         desktop_.Attempt(onChange_);
     }
 }
