@@ -162,6 +162,7 @@ TEST_F(PlotWindows, APreviewGoesWithItsChartBeforeItPrintsWhatAChangedFileShowed
     ASSERT_TRUE(IsShown("frmPrintPrev"));
     folder.Write("inputs/a.irn", CrLf({"1 2", "60 2"}));
     // Nothing is printed, and no file is asked for.
+    prompts.ExpectMessage("inputs/a.irn has changed since this window showed it");
     Window("frmPrintPrev").Click("cmdPrint");
     EXPECT_FALSE(IsLoaded("frmPrintPrev"));
     EXPECT_FALSE(IsLoaded("frmplthyet"));

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "platform/os/file_stamp.h"
-#include "platform/ui/shown_files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/shown_files.h"
 #include "platform/ui/twips.h"
 
 namespace lorven {

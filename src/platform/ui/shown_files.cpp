@@ -1,5 +1,7 @@
 #include "platform/ui/shown_files.h"
 
+#include <algorithm>
+
 #include "platform/ui/desktop.h"
 
 namespace lorven {
@@ -20,9 +22,8 @@ void ShownFiles::Follow(DrawnFrom from) {
 
 void ShownFiles::PassOnOwnWrite() {
     // What has since been drawn anew from something else, or put away, is no longer ours.
-    drawn_.removeIf([this](const QPointer<ShownFiles>& drawn) {
-        return !drawn || drawn->source_ != this;
-    });
+    drawn_.removeIf(
+        [this](const QPointer<ShownFiles>& drawn) { return !drawn || drawn->source_ != this; });
     for (const QPointer<ShownFiles>& drawn : std::as_const(drawn_)) {
         drawn->files_ = files_;
         drawn->PassOnOwnWrite();
@@ -35,7 +36,10 @@ void ShownFiles::Forget() {
 }
 
 void ShownFiles::Look() {
-    if (AnyChanged(files_)) {
+    const auto changed =
+        std::ranges::find_if(files_, [](const FileStamp& file) { return file.Changed(); });
+    if (changed != files_.end()) {
+        desktop_.NoteChangedFile(changed->Path());
         Forget();
         desktop_.Attempt(onChange_);
     }
