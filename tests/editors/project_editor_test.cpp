@@ -65,6 +65,18 @@ TEST_F(Projects, TheMainCaptionNamesTheProjectSavedAsOnlyWhileItIsOpen) {
         {"new", [&] { Menu("mnuNew"); }},
         {"open another", [&] { OpenPrj("sample.prj"); }},
         {"rename", [&] { Editor().Type("txtProjName", "north.prj"); }},
+        {"name typed again",
+         [&] {
+             Editor().Type("txtProjName", "south");
+             EXPECT_EQ(bench.Main().windowTitle(), none);
+             Editor().Type("txtProjName", "south.prj");
+         }},
+        {"renamed and saved",
+         [&] {
+             Editor().Type("txtProjName", "north.prj");
+             Editor().Click("cmdSavePRJ");
+             Editor().Type("txtProjName", "south.prj");
+         }},
         {"close", [&] { bench.Desk().Find("frmEditPrj")->close(); }},
     };
     for (const auto& [road, take] : roads) {
@@ -73,7 +85,8 @@ TEST_F(Projects, TheMainCaptionNamesTheProjectSavedAsOnlyWhileItIsOpen) {
         EXPECT_EQ(bench.Main().windowTitle(), none);
         saveAsSouth();
         take();
-        const bool sameProject = road == std::string("save") || road == std::string("open again");
+        const bool sameProject = road == std::string("save") || road == std::string("open again") ||
+                                 road == std::string("name typed again");
         EXPECT_EQ(bench.Main().windowTitle(), sameProject ? south : none);
     }
 }
