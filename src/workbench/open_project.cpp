@@ -19,7 +19,7 @@ QString OpenProject::WorkingDir() const {
 
 void OpenProject::RequireWorkingDirHeld() const {
     if (typed_) {
-        projectDir_.RequireHolds(name_, *shownWorkingDir_);
+        projectDir_.RequireTypedWorkingDir(*shownWorkingDir_);
     }
 }
 

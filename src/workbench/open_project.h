@@ -27,8 +27,8 @@ public:
 
     const QString& Name() const { return name_; }
     /// The full path of the folder in which the project is edited and run: the project directory.
-    /// Throws, by ProjectDirectory::RequireHolds, when the user has typed another folder in its
-    /// place, for the project is saved in the project directory.
+    /// Throws, by ProjectDirectory::RequireTypedWorkingDir, when the user has typed another folder
+    /// in its place, for the project is saved in the project directory.
     QString WorkingDir() const;
     /// Throws as WorkingDir does.
     void RequireWorkingDirHeld() const;
