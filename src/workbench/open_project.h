@@ -36,7 +36,8 @@ public:
     /// directory as configured, such as ".\\".
     QString ShownWorkingDir() const { return shownWorkingDir_.value_or(projectDir_.Setting()); }
     /// Where Save writes: into the project directory, wherever the project came from. Throws as
-    /// WorkingDir does.
+    /// WorkingDir does, and by ProjectDirectory::RequireHolds when the name that the user typed
+    /// leads out of the project directory.
     QString SavePath() const;
     const OwnFiles& Own() const { return own_; }
 

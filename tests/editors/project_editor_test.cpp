@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QFileInfo>
 
+#include "platform/os/files.h"
+#include "support/consoles.h"
 #include "support/window_fixture.h"
 #include "workbench/version.h"
 
@@ -200,6 +203,57 @@ TEST_F(Projects, AFileTypedIntoAProjectBoxIsNamedAsTheProjectDirectoryKnowsIt) {
     KzEditor().Click("cmdOpenKZProj");
     EXPECT_EQ(KzEditor().Text("txtKZInpFile"), "inputs\\sample.inp");
     EXPECT_TRUE(IsShown("frmEditKZ"));
+}
+
+TEST_F(Projects, ATypedProjectNameIsNamedAsTheProjectDirectoryKnowsItAndStaysThere) {
+    QFile::link(folder.Path(), folder.Path("link"));
+    QDir().mkpath(folder.Path("sub"));
+    const struct {
+        const char *Editor, *NameBox, *Save, *Extension, *OutputBox, *Output;
+    } kinds[] = {
+        {"frmEditPrj", "txtProjName", "cmdSavePRJ", "prj", "txtOg1File", "output\\c.og1"},
+        {"frmEditKZPrj", "txtKZProjName", "cmdPrjSave", "lis", "txtOUTFile", "output\\c.out"},
+    };
+    // %1 is the extension; without a name the project file is refused before anything is written.
+    const struct {
+        QString Typed;
+        bool Saved;
+    } cases[] = {
+        {"c.%1", true},
+        {"\"c.%1\"", true},
+        {folder.Path("c.%1"), true},
+        {'"' + folder.Path("link/c.%1") + "\"  ", true},
+        {"..\\c.%1", false},
+        // Open takes no project of a folder below either.
+        {"sub\\c.%1", false},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& [typed, saved] : cases) {
+            const QString name = QString("c.%1").arg(kind.Extension);
+            SCOPED_TRACE(typed.arg(kind.Extension).toStdString());
+            OpenLis("sample.lis");
+            OpenPrj("sample.prj");
+            const WindowDriver editor = Window(kind.Editor);
+            editor.Type(kind.NameBox, typed.arg(kind.Extension));
+            if (saved) {
+                editor.Click(kind.Save);
+                EXPECT_EQ(editor.Text(kind.NameBox), name);
+                EXPECT_EQ(editor.Text(kind.OutputBox), kind.Output);
+                EXPECT_TRUE(editor.Caption().endsWith(": " + name))
+                    << editor.Caption().toStdString();
+                EXPECT_TRUE(folder.Has(name));
+                RemoveFile(folder.Path(name));
+                continue;
+            }
+            for (const char* button : {kind.Save, "cmdRunProj"}) {
+                prompts.ExpectMessage("The files of " + name +
+                                      " lie outside the project directory");
+                editor.Click(button);
+            }
+            EXPECT_FALSE(folder.Has("../" + name) || folder.Has("sub/" + name));
+            EXPECT_TRUE(OpenConsoles().isEmpty());
+        }
+    }
 }
 
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
