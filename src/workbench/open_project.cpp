@@ -24,7 +24,7 @@ void OpenProject::RequireWorkingDirHeld() const {
 }
 
 QString OpenProject::SavePath() const {
-    const QString path = JoinPath(WorkingDir(), name_);
+    const QString path = FullPath(WorkingDir(), name_);
     // A name that leads out of the project directory would be saved where no Open takes it.
     projectDir_.RequireHolds(path);
     return path;

@@ -214,28 +214,30 @@ TEST_F(Projects, ATypedProjectNameIsNamedAsTheProjectDirectoryKnowsItAndStaysThe
         {"frmEditPrj", "txtProjName", "cmdSavePRJ", "prj", "txtOg1File", "output\\c.og1"},
         {"frmEditKZPrj", "txtKZProjName", "cmdPrjSave", "lis", "txtOUTFile", "output\\c.out"},
     };
-    // %1 is the extension; without a name the project file is refused before anything is written.
+    // %1 is the extension. A name that leads elsewhere is refused before anything is written,
+    // naming the folder that it leads to.
+    const QString above = QFileInfo(folder.Path()).path();
     const struct {
-        QString Typed;
-        bool Saved;
+        QString Typed, RefusedFolder;
     } cases[] = {
-        {"c.%1", true},
-        {"\"c.%1\"", true},
-        {folder.Path("c.%1"), true},
-        {'"' + folder.Path("link/c.%1") + "\"  ", true},
-        {"..\\c.%1", false},
+        {"c.%1", {}},
+        {"\"c.%1\"", {}},
+        {folder.Path("c.%1"), {}},
+        {'"' + folder.Path("link/c.%1") + "\"  ", {}},
+        {"..\\c.%1", above},
+        {above + "/c.%1", above},
         // Open takes no project of a folder below either.
-        {"sub\\c.%1", false},
+        {"sub\\c.%1", folder.Path("sub")},
     };
     for (const auto& kind : kinds) {
-        for (const auto& [typed, saved] : cases) {
+        for (const auto& [typed, refusedFolder] : cases) {
             const QString name = QString("c.%1").arg(kind.Extension);
             SCOPED_TRACE(typed.arg(kind.Extension).toStdString());
             OpenLis("sample.lis");
             OpenPrj("sample.prj");
             const WindowDriver editor = Window(kind.Editor);
             editor.Type(kind.NameBox, typed.arg(kind.Extension));
-            if (saved) {
+            if (refusedFolder.isEmpty()) {
                 editor.Click(kind.Save);
                 EXPECT_EQ(editor.Text(kind.NameBox), name);
                 EXPECT_EQ(editor.Text(kind.OutputBox), kind.Output);
@@ -246,8 +248,10 @@ TEST_F(Projects, ATypedProjectNameIsNamedAsTheProjectDirectoryKnowsItAndStaysThe
                 continue;
             }
             for (const char* button : {kind.Save, "cmdRunProj"}) {
-                prompts.ExpectMessage("The files of " + name +
-                                      " lie outside the project directory");
+                prompts.ExpectMessage(QString("The files of %1 lie outside the project directory, "
+                                              "where the same names may belong to another "
+                                              "project.\nTheir folder: %2\n")
+                                          .arg(name, refusedFolder));
                 editor.Click(button);
             }
             EXPECT_FALSE(folder.Has("../" + name) || folder.Has("sub/" + name));
