@@ -75,6 +75,15 @@ void ProjectDirectory::RequireHolds(const QString& path) const {
     }
 }
 
+void ProjectDirectory::RequireTypedWorkingDir(const QString& typedFolder) const {
+    if (!SameFile(Resolve(typedFolder), Folder())) {
+        throw Error(QString("The working directory %1 is not the project directory %2, in which "
+                            "projects are saved, edited and run. Type the project directory there, "
+                            "or make %1 the project directory under Options.")
+                        .arg(Resolve(typedFolder), Folder()));
+    }
+}
+
 }  // namespace lorven
 
 namespace lorven::Misc1 {

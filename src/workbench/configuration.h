@@ -65,6 +65,9 @@ public:
     /// The same for the project file at `path`, which has to be the one that the project directory
     /// holds under its name.
     void RequireHolds(const QString& path) const;
+    /// Throws, naming the folder, unless `typedFolder`, which the user typed as a project's working
+    /// directory, is the project directory: the project's files are there, and so is it saved.
+    void RequireTypedWorkingDir(const QString& typedFolder) const;
 
 private:
     const AppConfig& config_;

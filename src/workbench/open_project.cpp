@@ -19,12 +19,15 @@ QString OpenProject::WorkingDir() const {
 
 void OpenProject::RequireWorkingDirHeld() const {
     if (typed_) {
-        projectDir_.RequireHolds(name_, *shownWorkingDir_);
+        projectDir_.RequireTypedWorkingDir(*shownWorkingDir_);
     }
 }
 
 QString OpenProject::SavePath() const {
-    return JoinPath(WorkingDir(), name_);
+    const QString path = FullPath(WorkingDir(), name_);
+    // A name that leads out of the project directory would be saved where no Open takes it.
+    projectDir_.RequireHolds(path);
+    return path;
 }
 
 bool OpenProject::Is(const ProjectIdentity& identity) const {

@@ -27,8 +27,8 @@ public:
 
     const QString& Name() const { return name_; }
     /// The full path of the folder in which the project is edited and run: the project directory.
-    /// Throws, by ProjectDirectory::RequireHolds, when the user has typed another folder in its
-    /// place, for the project is saved in the project directory.
+    /// Throws, by ProjectDirectory::RequireTypedWorkingDir, when the user has typed another folder
+    /// in its place, for the project is saved in the project directory.
     QString WorkingDir() const;
     /// Throws as WorkingDir does.
     void RequireWorkingDirHeld() const;
@@ -36,7 +36,8 @@ public:
     /// directory as configured, such as ".\\".
     QString ShownWorkingDir() const { return shownWorkingDir_.value_or(projectDir_.Setting()); }
     /// Where Save writes: into the project directory, wherever the project came from. Throws as
-    /// WorkingDir does.
+    /// WorkingDir does, and by ProjectDirectory::RequireHolds when the name that the user typed
+    /// leads out of the project directory.
     QString SavePath() const;
     const OwnFiles& Own() const { return own_; }
 

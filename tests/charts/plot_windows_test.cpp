@@ -102,6 +102,58 @@ TEST_F(PlotWindows, APlotOfAnEditorGoesWhenTheEditorsFileIsWritten) {
     EXPECT_FALSE(IsLoaded("frmpltseg"));
 }
 
+TEST_F(PlotWindows, APlotOfAnEditorStaysThroughTheEditorsOwnSave) {
+    // A value is typed and drawn, so that the save writes other bytes than the file held.
+    const struct {
+        const char *Edit, *Editor, *Box, *Value, *Opens, *Drawer, *Draw, *Plot, *Saver, *Save,
+            *File;
+    } cases[] = {
+        {"cmdEditIRN", "frmEditIrn", "txtHyet", "1, 3\n60, 3", nullptr, "frmEditIrn", "cmdPlot",
+         "frmplthyet", "frmEditIrn", "cmdSaveirn", "inputs/a.irn"},
+        {"cmdEditIRO", "frmEditiro", "txtRo", "1, 3\n60, 3", nullptr, "frmEditiro", "cmdPlot",
+         "frmplthyd", "frmEditiro", "cmdSaveiro", "inputs/a.iro"},
+        {"cmdEditKW", "frmEditikw", "txtfwidth", "4", "cmdEditSegProp", "frmEditSegProp",
+         "cmdViewSeg", "frmpltseg", "frmEditikw", "cmdSaveikw", "inputs/a.ikw"},
+        // The project's Save saves the open overland-flow editor.
+        {"cmdEditKW", "frmEditikw", "txtfwidth", "4", "cmdEditSegProp", "frmEditSegProp",
+         "cmdViewSeg", "frmpltseg", "frmEditPrj", "cmdSavePRJ", "inputs/a.ikw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.Plot, c.Save).toStdString());
+        OpenProject();
+        Window("frmEditPrj").Click(c.Edit);
+        Window(c.Editor).Type(c.Box, c.Value);
+        if (c.Opens) {
+            Window(c.Editor).Click(c.Opens);
+        }
+        Window(c.Drawer).Click(c.Draw);
+        Window(c.Plot).Click("cmdPrintPlot");
+        const QByteArray before = folder.Read(c.File);
+        Window(c.Saver).Click(c.Save);
+        ASSERT_NE(folder.Read(c.File), before);
+        EXPECT_TRUE(IsShown(c.Plot));
+        EXPECT_TRUE(IsShown("frmPrintPrev"));
+
+        // Someone else's write still puts both away.
+        folder.Write(c.File, folder.Read(c.File) + "\r\n");
+        bench.Desk().LookAtShownFiles();
+        EXPECT_FALSE(IsLoaded(c.Plot));
+        EXPECT_FALSE(IsLoaded("frmPrintPrev"));
+    }
+}
+
+TEST_F(PlotWindows, APlotOfTheFileGoesWhenAnEditorSavesOverIt) {
+    // Drawn from what the file held, not from the editor's values.
+    OpenProject();
+    prompts.ChooseFile(folder.Path("inputs/a.irn"));
+    Menu("mnupltKZhyet");
+    ASSERT_TRUE(IsShown("frmplthyet"));
+    Window("frmEditPrj").Click("cmdEditIRN");
+    Window("frmEditIrn").Type("txtHyet", "1, 3");
+    Window("frmEditIrn").Click("cmdSaveirn");
+    EXPECT_FALSE(IsLoaded("frmplthyet"));
+}
+
 TEST_F(PlotWindows, APreviewGoesWithItsChartBeforeItPrintsWhatAChangedFileShowed) {
     OpenProject();
     Window("frmEditPrj").Click("cmdEditIRN");
@@ -110,6 +162,7 @@ TEST_F(PlotWindows, APreviewGoesWithItsChartBeforeItPrintsWhatAChangedFileShowed
     ASSERT_TRUE(IsShown("frmPrintPrev"));
     folder.Write("inputs/a.irn", CrLf({"1 2", "60 2"}));
     // Nothing is printed, and no file is asked for.
+    prompts.ExpectMessage("inputs/a.irn has changed since this window showed it");
     Window("frmPrintPrev").Click("cmdPrint");
     EXPECT_FALSE(IsLoaded("frmPrintPrev"));
     EXPECT_FALSE(IsLoaded("frmplthyet"));

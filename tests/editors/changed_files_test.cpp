@@ -70,6 +70,9 @@ TEST_F(ChangedFiles, AnEditorAsksBeforeItsSaveWritesOverWhatAnotherProgramWrote)
 TEST_F(ChangedFiles, AnEditorWithNothingTypedGoesBeforeItsButtonActs) {
     Window("frmEditPrj").Click("cmdEditISO");
     const QByteArray theirs = ChangeSoilElsewhere();
+    prompts.ExpectMessage(
+        "inputs/sample.iso has changed since this window showed it, so the "
+        "window was closed before it acted.");
     Window("frmEditiso").Click("cmdSaveiso");
     EXPECT_FALSE(IsShown("frmEditiso"));
     EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
@@ -238,6 +241,7 @@ TEST_F(ChangedFiles, AWindowPickedFromTheWindowMenuIsLookedAtFirst) {
     const auto hyetograph = std::ranges::find_if(
         items, [](const QAction* item) { return item->text().contains("Hyetograph"); });
     ASSERT_NE(hyetograph, items.end());
+    prompts.ExpectMessage("inputs/sample.irn has changed since this window showed it");
     (*hyetograph)->trigger();
     EXPECT_FALSE(IsShown("frmplthyet"));
     EXPECT_FALSE(IsShown("frmEditIrn"));

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QRegularExpression>
 
 #include "support/consoles.h"
@@ -123,7 +124,9 @@ TEST_F(Launchers, AFailedSaveStartsNothingAndKeepsTheChangeMarked) {
     Menu("mnuKZExecCurrent");
     EXPECT_TRUE(bench.Kz.KzInputDirty);
 
-    Window("frmEditPrj").Type("txtProjName", "gone\\a.prj");
+    // A folder is in the way of the project file.
+    QDir().mkpath(folder.Path("taken.prj"));
+    Window("frmEditPrj").Type("txtProjName", "taken.prj");
     prompts.ExpectMessage("SaveFilePrj: Can't open file: ");
     Menu("mnuExecCurrentProj");
     EXPECT_FALSE(folder.Has("tempbat.bat"));

@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QFileInfo>
 
+#include "platform/os/files.h"
+#include "support/consoles.h"
 #include "support/window_fixture.h"
 #include "workbench/version.h"
 
@@ -65,6 +68,18 @@ TEST_F(Projects, TheMainCaptionNamesTheProjectSavedAsOnlyWhileItIsOpen) {
         {"new", [&] { Menu("mnuNew"); }},
         {"open another", [&] { OpenPrj("sample.prj"); }},
         {"rename", [&] { Editor().Type("txtProjName", "north.prj"); }},
+        {"name typed again",
+         [&] {
+             Editor().Type("txtProjName", "south");
+             EXPECT_EQ(bench.Main().windowTitle(), none);
+             Editor().Type("txtProjName", "south.prj");
+         }},
+        {"renamed and saved",
+         [&] {
+             Editor().Type("txtProjName", "north.prj");
+             Editor().Click("cmdSavePRJ");
+             Editor().Type("txtProjName", "south.prj");
+         }},
         {"close", [&] { bench.Desk().Find("frmEditPrj")->close(); }},
     };
     for (const auto& [road, take] : roads) {
@@ -73,7 +88,8 @@ TEST_F(Projects, TheMainCaptionNamesTheProjectSavedAsOnlyWhileItIsOpen) {
         EXPECT_EQ(bench.Main().windowTitle(), none);
         saveAsSouth();
         take();
-        const bool sameProject = road == std::string("save") || road == std::string("open again");
+        const bool sameProject = road == std::string("save") || road == std::string("open again") ||
+                                 road == std::string("name typed again");
         EXPECT_EQ(bench.Main().windowTitle(), sameProject ? south : none);
     }
 }
@@ -187,6 +203,61 @@ TEST_F(Projects, AFileTypedIntoAProjectBoxIsNamedAsTheProjectDirectoryKnowsIt) {
     KzEditor().Click("cmdOpenKZProj");
     EXPECT_EQ(KzEditor().Text("txtKZInpFile"), "inputs\\sample.inp");
     EXPECT_TRUE(IsShown("frmEditKZ"));
+}
+
+TEST_F(Projects, ATypedProjectNameIsNamedAsTheProjectDirectoryKnowsItAndStaysThere) {
+    QFile::link(folder.Path(), folder.Path("link"));
+    QDir().mkpath(folder.Path("sub"));
+    const struct {
+        const char *Editor, *NameBox, *Save, *Extension, *OutputBox, *Output;
+    } kinds[] = {
+        {"frmEditPrj", "txtProjName", "cmdSavePRJ", "prj", "txtOg1File", "output\\c.og1"},
+        {"frmEditKZPrj", "txtKZProjName", "cmdPrjSave", "lis", "txtOUTFile", "output\\c.out"},
+    };
+    // %1 is the extension. A name that leads elsewhere is refused before anything is written,
+    // naming the folder that it leads to.
+    const QString above = QFileInfo(folder.Path()).path();
+    const struct {
+        QString Typed, RefusedFolder;
+    } cases[] = {
+        {"c.%1", {}},
+        {"\"c.%1\"", {}},
+        {folder.Path("c.%1"), {}},
+        {'"' + folder.Path("link/c.%1") + "\"  ", {}},
+        {"..\\c.%1", above},
+        {above + "/c.%1", above},
+        // Open takes no project of a folder below either.
+        {"sub\\c.%1", folder.Path("sub")},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& [typed, refusedFolder] : cases) {
+            const QString name = QString("c.%1").arg(kind.Extension);
+            SCOPED_TRACE(typed.arg(kind.Extension).toStdString());
+            OpenLis("sample.lis");
+            OpenPrj("sample.prj");
+            const WindowDriver editor = Window(kind.Editor);
+            editor.Type(kind.NameBox, typed.arg(kind.Extension));
+            if (refusedFolder.isEmpty()) {
+                editor.Click(kind.Save);
+                EXPECT_EQ(editor.Text(kind.NameBox), name);
+                EXPECT_EQ(editor.Text(kind.OutputBox), kind.Output);
+                EXPECT_TRUE(editor.Caption().endsWith(": " + name))
+                    << editor.Caption().toStdString();
+                EXPECT_TRUE(folder.Has(name));
+                RemoveFile(folder.Path(name));
+                continue;
+            }
+            for (const char* button : {kind.Save, "cmdRunProj"}) {
+                prompts.ExpectMessage(QString("The files of %1 lie outside the project directory, "
+                                              "where the same names may belong to another "
+                                              "project.\nTheir folder: %2\n")
+                                          .arg(name, refusedFolder));
+                editor.Click(button);
+            }
+            EXPECT_FALSE(folder.Has("../" + name) || folder.Has("sub/" + name));
+            EXPECT_TRUE(OpenConsoles().isEmpty());
+        }
+    }
 }
 
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {

@@ -287,6 +287,12 @@ protected:
                                   .arg(name, folderOfIt, projectDir));
     }
     void ExpectRefusal(const QString& name) { ExpectRefusal(name, Elsewhere(), folder.Path()); }
+    /// The project is in the project directory: the folder typed in its place is what is wrong.
+    void ExpectTypedFolderRefused() {
+        prompts.ExpectMessage(QString("The working directory %1 is not the project directory %2, "
+                                      "in which projects are saved, edited and run.")
+                                  .arg(Elsewhere(), folder.Path()));
+    }
 
     RivalProjects rivals{folder};
 };
@@ -359,16 +365,16 @@ TEST_F(ProjectsElsewhere, AreToldFromTheProjectDirectoryByAnyOfItsNames) {
 
 TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDirectory) {
     const struct {
-        const char *Editor, *WorkingDir, *Project, *Edit, *Save, *InputEditor;
+        const char *Editor, *WorkingDir, *Edit, *Save, *InputEditor;
     } kinds[] = {
-        {"frmEditPrj", "txtWorkingDir", "a.prj", "cmdEditISO", "cmdSavePRJ", "frmEditiso"},
-        {"frmEditKZPrj", "txtkzWorkingDir", "a.lis", "cmdOpenKZProj", "cmdPrjSave", "frmEditKZ"},
+        {"frmEditPrj", "txtWorkingDir", "cmdEditISO", "cmdSavePRJ", "frmEditiso"},
+        {"frmEditKZPrj", "txtkzWorkingDir", "cmdOpenKZProj", "cmdPrjSave", "frmEditKZ"},
     };
     for (const auto& kind : kinds) {
         const WindowDriver editor = Window(kind.Editor);
         editor.Type(kind.WorkingDir, Elsewhere());
         for (const char* button : {kind.Edit, kind.Save, "cmdRunProj"}) {
-            ExpectRefusal(kind.Project);
+            ExpectTypedFolderRefused();
             editor.Click(button);
             EXPECT_FALSE(IsShown(kind.InputEditor)) << button;
         }
@@ -379,9 +385,9 @@ TEST_F(ProjectsElsewhere, AreNeitherEditedNorSavedNorRunThroughATypedWorkingDire
     field.Click("cmdOpenKZProj");
     Window("frmEditKZ").Type("txtDp", "99");
     field.Type("txtkzWorkingDir", Elsewhere());
-    ExpectRefusal("a.lis");
+    ExpectTypedFolderRefused();
     field.Click("cmdRunProj");
-    ExpectRefusal("a.lis");
+    ExpectTypedFolderRefused();
     Window("frmEditKZ").Click("CmdAcceptInput");
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_THAT(rivals.ChangedFiles(), testing::IsEmpty());

@@ -3,6 +3,7 @@
 
 #include "platform/os/error.h"
 #include "platform/ui/child_window.h"
+#include "platform/ui/shown_files.h"
 #include "support/window_fixture.h"
 
 namespace lorven::test {
@@ -69,6 +70,50 @@ TEST_F(ChildWindows, AWindowUnloadedDuringItsHandlerOutlivesTheHandler) {
     prompts.ExpectMessage("Too late.");
     Window("frmProbe").Click("cmdGo");
     EXPECT_TRUE(WaitUntil([this] { return !probe; }));
+}
+
+TEST_F(ChildWindows, AWindowPutAwayBeforeItsHandlerActsSaysWhichFileChanged) {
+    // Both files change before the button is pressed; the other one is shown elsewhere.
+    const struct {
+        bool Follows, Redraws, OtherHidesIt;
+        const char* Message;
+    } cases[] = {
+        {true, false, false,
+         "a.txt has changed since this window showed it, so the window was "
+         "closed before it acted."},
+        {true, true, false, nullptr},
+        {false, false, false, nullptr},
+        // As the segment table goes with its editor's file.
+        {false, false, true, "b.txt has changed since this window showed it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message ? c.Message : "runs");
+        probe = &desktop.Show<Probe>(desktop);
+        ShownFiles other(desktop, nullptr, [&] {
+            if (c.OtherHidesIt) {
+                probe->hide();
+            }
+        });
+        other.Follow(StampFiles({folder.Write("b.txt", "one")}));
+        if (c.Follows) {
+            const FileStamps a = StampFiles({folder.Write("a.txt", "one")});
+            std::function<void()> redraw;
+            if (c.Redraws) {
+                redraw = [this, a] { probe->FollowFiles(a); };
+            }
+            probe->FollowFiles(a, redraw);
+        }
+        folder.Write("a.txt", "two");
+        folder.Write("b.txt", "two");
+        bool ran = false;
+        probe->Go = [&ran] { ran = true; };
+        if (c.Message) {
+            prompts.ExpectMessage(c.Message);
+        }
+        Window("frmProbe").Click("cmdGo");
+        EXPECT_EQ(ran, c.Message == nullptr);
+        desktop.Unload(Probe::kName);
+    }
 }
 
 TEST_F(ChildWindows, OnlyTheUsersMoveToAnotherControlLeavesABox) {

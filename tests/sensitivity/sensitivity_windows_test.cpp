@@ -132,12 +132,14 @@ TEST_F(SensitivityWindows, NothingIsReportedOrCopiedOfAFileThatAnotherProgramHas
     Plot("cmdPlot");
     folder.Write("a.sen", SensitivityFile(kCropFactor, {{1, 90}, {2, 95}, {3, 97}}));
 
-    // Each window that showed it goes before its button acts; no file dialog comes.
+    // Each window that showed it goes before its button acts, and says so; no file dialog comes.
+    prompts.ExpectMessage("a.sen has changed since this window showed it");
     Window(kChart).Click("cmdCopyPlot");
     EXPECT_FALSE(IsLoaded(kChart) || IsLoaded(kAnalysis) || IsLoaded("frmInfo"));
 
     Analyse(folder.Path("a.sen"));
     folder.Write("a.sen", SensitivityFile(kCropFactor, {{1, 10}, {2, 20}, {3, 60}}));
+    prompts.ExpectMessage("a.sen has changed since this window showed it");
     Window(kAnalysis).Click("cmdOutputSenResults");
     EXPECT_FALSE(IsLoaded(kAnalysis) || IsLoaded("frmGenViewer"));
 }

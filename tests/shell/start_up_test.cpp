@@ -192,6 +192,39 @@ TEST_F(Shell, OptionsTakeAnySpellingOfTheProjectDirectoryForItself) {
     }
 }
 
+TEST_F(Shell, OptionsKeepTheSpellingOfAFolderPickedAgainAndTakeAnother) {
+    folder.AddSample();
+    QFile::link(folder.Path(), folder.Path("link"));
+    const struct {
+        QString Picked, Stored;
+    } cases[] = {
+        {folder.Path(), kCurrentFolder},
+        {folder.Path("link"), kCurrentFolder},
+        {folder.Path("inputs"), folder.Path("inputs")},
+    };
+    for (const auto& [picked, stored] : cases) {
+        SCOPED_TRACE(picked.toStdString());
+        bench.ConfigValues.ProjDir = kCurrentFolder;
+        OpenPrj("sample.prj");
+        Menu("mnuChgIni");
+        Window("frmSetIni").Click("cmdSetDir");
+        auto& list = Window("frmSetDir").Control<QTreeView>("dirKZProj");
+        list.setCurrentIndex(static_cast<QFileSystemModel*>(list.model())->index(picked));
+        Window("frmSetDir").Click("cmdOK");
+        EXPECT_EQ(Window("frmSetIni").Text("txtProjDir"), stored);
+        const bool moved = stored != kCurrentFolder;
+        if (moved) {
+            prompts.ExpectMessage("The open projects were closed");
+        }
+        Window("frmSetIni").Click("cmdAccept");
+        EXPECT_EQ(bench.ConfigValues.ProjDir, stored);
+        EXPECT_EQ(IsShown("frmEditPrj"), !moved);
+        if (!moved) {
+            EXPECT_EQ(Window("frmEditPrj").Text("txtWorkingDir"), kCurrentFolder);
+        }
+    }
+}
+
 TEST_F(Shell, WindowMenuListsTheVisibleWindowsAndAboutClosesOnEscape) {
     Menu("mnuNewKZProj");
     Menu("mnuAbout");

@@ -9,7 +9,7 @@ ChartWindow::ChartWindow(Desktop& desktop, const QString& caption, QSize size,
                          const QString& chartName)
     : ChildWindow(desktop, caption, size), chart_(Named(chartName, new ChartControl(this))) {}
 
-void ChartWindow::ShowChart(const ChartData& chart, FileStamps madeFrom) {
+void ChartWindow::ShowChart(const ChartData& chart, DrawnFrom madeFrom) {
     chart_->SetData(chart);
     FollowFiles(std::move(madeFrom));
 }
@@ -49,7 +49,7 @@ LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size,
 }
 
 void LabelledChartWindow::Open(Desktop& desktop, const QString& name, QSize size,
-                               const LabelledChart& plot, const FileStamps& madeFrom) {
+                               const LabelledChart& plot, const DrawnFrom& madeFrom) {
     auto& window = desktop.LoadHiddenAs<LabelledChartWindow>(name, desktop, size, plot.Labels);
     window.ShowChart(plot.Chart, madeFrom);
     window.setWindowTitle(plot.Caption);

@@ -17,9 +17,10 @@ protected:
 
     /// Shows the chart, which was drawn from what the files held when they were stamped, and
     /// follows them: once one of them holds something else, the window is put away. A chart drawn
-    /// from a window's form was drawn from the files that the window follows. This is the one way
+    /// from a window's form was drawn from the files that the window follows, and what that window
+    /// writes into them itself is no change (ChildWindow::NoteOwnWrite). This is the one way
     /// in which a chart window gets its chart, so none can show a file's old contents.
-    void ShowChart(const ChartData& chart, FileStamps madeFrom);
+    void ShowChart(const ChartData& chart, DrawnFrom madeFrom);
 
     QPushButton* MakeCopyButton(const QString& caption = "Copy to Clipboard");
     QPushButton* MakePrintButton();
@@ -35,7 +36,7 @@ public:
     /// of one window have the same labels. The window is put away once one of the files that the
     /// plot was `madeFrom` changes.
     static void Open(Desktop& desktop, const QString& name, QSize size, const LabelledChart& plot,
-                     const FileStamps& madeFrom);
+                     const DrawnFrom& madeFrom);
 
     LabelledChartWindow(Desktop& desktop, QSize size, const std::vector<ChartLabel>& labels);
 

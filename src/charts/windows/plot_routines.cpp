@@ -104,7 +104,7 @@ void ShowBalanceWindows(Desktop& desktop, const QString& owner) {
 }
 
 void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall,
-                       FileStamps madeFrom) {
+                       DrawnFrom madeFrom) {
     PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
     if (rainfall.empty()) {
         SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
@@ -114,7 +114,7 @@ void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rai
 }
 
 void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff,
-                       FileStamps madeFrom) {
+                       DrawnFrom madeFrom) {
     PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hydrograph, TwipsSize(6840, 5028));
     if (runoff.empty()) {
         SayNoData(desktop, "Select a Runoff Input File from the Project Window");
@@ -124,7 +124,7 @@ void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& run
 }
 
 void PlotSegmentProfile(Desktop& desktop, const QString& owner,
-                        const std::vector<Segment>& segments, FileStamps madeFrom) {
+                        const std::vector<Segment>& segments, DrawnFrom madeFrom) {
     PlotWindow& window =
         ShowAtSize(desktop, owner, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
     if (segments.empty()) {

@@ -16,13 +16,13 @@ void ShowBalanceWindows(Desktop& desktop, const QString& owner);
 
 /// These show their window and draw an editor's table, or say that it is empty. The table shows
 /// what the editor shows, so the chart is `madeFrom` the files that the editor follows, and goes
-/// when they change.
+/// when someone else changes them; the editor's own save leaves it.
 void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall,
-                       FileStamps madeFrom);
+                       DrawnFrom madeFrom);
 void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff,
-                       FileStamps madeFrom);
+                       DrawnFrom madeFrom);
 void PlotSegmentProfile(Desktop& desktop, const QString& owner,
-                        const std::vector<Segment>& segments, FileStamps madeFrom);
+                        const std::vector<Segment>& segments, DrawnFrom madeFrom);
 
 /// These ask for a file of the project directory and draw it; the project isn't changed.
 void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir);

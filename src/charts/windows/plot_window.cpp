@@ -39,7 +39,7 @@ PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString own
     }
 }
 
-void PlotWindow::Draw(ChartData chart, FileStamps madeFrom, const QString& caption) {
+void PlotWindow::Draw(ChartData chart, DrawnFrom madeFrom, const QString& caption) {
     PlotRoutines::CloseEditorOf(Desk(), Chart());
     const ChartData& shown = Chart().Data();
     if (chart.Title.isEmpty()) {

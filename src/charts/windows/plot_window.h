@@ -25,7 +25,7 @@ public:
     /// follows them (ChartWindow::ShowChart). Where the new chart has no title or an automatic Y
     /// scale, what the user has set through "Edit Plot" stays. The caption names what the chart
     /// shows; without one the window has its own.
-    void Draw(ChartData chart, FileStamps madeFrom, const QString& caption = {});
+    void Draw(ChartData chart, DrawnFrom madeFrom, const QString& caption = {});
 
 protected:
     /// Puts further controls at the left of the chart.

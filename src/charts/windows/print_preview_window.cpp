@@ -92,7 +92,7 @@ PrintPreviewWindow::PrintPreviewWindow(Desktop& desktop)
     ShowPrinterName();
 }
 
-void PrintPreviewWindow::ShowCopiedChart(QSize chartSize, FileStamps madeFrom) {
+void PrintPreviewWindow::ShowCopiedChart(QSize chartSize, DrawnFrom madeFrom) {
     FollowFiles(std::move(madeFrom));
     printAspectRatio_ = 1.0 * chartSize.height() / chartSize.width();
     box_->ShowSheet(chartSize, [picture = ClipboardPicture(), chartSize](QPainter& painter) {

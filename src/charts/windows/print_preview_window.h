@@ -16,7 +16,7 @@ public:
     /// Shows the window with the bare picture of the chart that was just copied. Pages keep the
     /// proportions of `chartSize`. The window goes once one of the files that the chart was drawn
     /// from changes, as the chart does: what it would print is no longer what they hold.
-    void ShowCopiedChart(QSize chartSize, FileStamps madeFrom);
+    void ShowCopiedChart(QSize chartSize, DrawnFrom madeFrom);
 
 private:
     /// Throws when the clipboard holds no picture.

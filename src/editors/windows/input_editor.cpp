@@ -77,6 +77,8 @@ bool InputEditor::Save() {
     own_.NoteWritten(path);
     NameInCaption(path);
     FollowOwnFile(StampFiles({path}));
+    // A chart drawn from the form shows what the file holds now.
+    NoteOwnWrite();
     NoteShownValues();
     if (Project().IsOpen()) {
         PutFileIntoProject(name == givenName_ ? name : bench_.Directory.NameFor(name));

@@ -185,7 +185,7 @@ SegmentEditor::SegmentEditor(Workbench& bench)
         // The segments are those of the overland-flow editor's file.
         const auto* editor = bench_.Find<OverlandFlowEditor>();
         PlotRoutines::PlotSegmentProfile(Desk(), kName, bench_.Model.OverlandFlow.Segments,
-                                         editor ? editor->FollowedFiles() : FileStamps());
+                                         editor ? editor->FollowedFiles() : DrawnFrom());
     };
     const auto done = [this] {
         Store();

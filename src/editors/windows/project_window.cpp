@@ -28,7 +28,11 @@ QLineEdit* ProjectWindow::MakeNameBox(const QString& name) {
     QLineEdit* box = MakeProjectBox(
         name, [this] { return project_.Name(); },
         [this](const QString& text) { project_.SetName(text); });
-    OnLostFocus(box, [this] {
+    OnLostFocus(box, [this, box] {
+        // A quoted name, or a full path into the project directory, is the name of a file in it.
+        if (const QString typed = bench_.Directory.NameFor(box->text()); typed != box->text()) {
+            project_.SetName(typed);
+        }
         ShowNameInCaption(project_.Name());
         project_.NameOutputs();
     });

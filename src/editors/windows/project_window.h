@@ -31,7 +31,8 @@ protected:
     ProjectWindow(Workbench& bench, OpenProject& project, const Description& description);
 
     QLineEdit* MakeWorkingDirBox(const QString& name);
-    /// Leaving this box names the outputs after the project.
+    /// Leaving this box gives the project the typed name as the project directory knows it, as
+    /// a file box does, and names the outputs after it.
     QLineEdit* MakeNameBox(const QString& name);
 
     /// Leaving this box gives the project the typed file by the name that the project directory

@@ -117,7 +117,7 @@ void ChildWindow::SetSize(QSize size) {
     GrowToFit();
 }
 
-void ChildWindow::FollowFiles(FileStamps files, std::function<void()> onChange) {
+void ChildWindow::FollowFiles(DrawnFrom files, std::function<void()> onChange) {
     if (!shownFiles_) {
         shownFiles_ = new ShownFiles(desktop_, this, [this] {
             // A copy, as the reaction may follow the file anew and so replace itself.
@@ -139,6 +139,12 @@ void ChildWindow::FollowEditedFile(FileStamps file, std::function<void()> putAwa
     });
 }
 
+void ChildWindow::NoteOwnWrite() {
+    if (shownFiles_) {
+        shownFiles_->PassOnOwnWrite();
+    }
+}
+
 void ChildWindow::NoteShownValues() {
     shownValues_ = ShownValues();
 }
@@ -151,8 +157,8 @@ QString ChildWindow::ShownValues() const {
     return ValuesOf(*this);
 }
 
-FileStamps ChildWindow::FollowedFiles() const {
-    return shownFiles_ ? shownFiles_->Files() : FileStamps();
+DrawnFrom ChildWindow::FollowedFiles() const {
+    return shownFiles_ ? shownFiles_->Drawing() : DrawnFrom();
 }
 
 void ChildWindow::SetDialogBorder() {

@@ -6,11 +6,10 @@
 #include "platform/os/file_stamp.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/shown_files.h"
 #include "platform/ui/twips.h"
 
 namespace lorven {
-
-class ShownFiles;
 
 /// The base of every window inside the main window. The Desktop creates it on first use; hide()
 /// keeps it with all it shows; Unload() and the close button destroy it.
@@ -29,14 +28,19 @@ public:
 
     /// The window shows what these files hold. Once one of them holds something else (see
     /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
-    void FollowFiles(FileStamps files, std::function<void()> onChange = {});
-    /// The files that the window follows now, for what is drawn from what it shows.
-    FileStamps FollowedFiles() const;
+    void FollowFiles(DrawnFrom files, std::function<void()> onChange = {});
+    /// The files that the window follows now, for what is drawn from what it shows: it follows them
+    /// with this window from then on (NoteOwnWrite).
+    DrawnFrom FollowedFiles() const;
 
     /// For an editor of the file: once it holds something else, `putAway` runs, unless the user has
     /// changed a value since NoteShownValues. What was typed is never dropped unasked, and the
     /// editor's save asks before it writes over the changed file (see OwnFiles).
     void FollowEditedFile(FileStamps file, std::function<void()> putAway);
+    /// The window has written its values into the files that it follows now: what was drawn from
+    /// them (FollowedFiles) stays, and follows the files as they are now. Only someone else's write
+    /// puts it away.
+    void NoteOwnWrite();
     /// Remembers what the controls hold now: the values that were read or saved.
     void NoteShownValues();
     /// Whether a control holds something else than at NoteShownValues.

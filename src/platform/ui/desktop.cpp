@@ -1,7 +1,9 @@
 #include "platform/ui/desktop.h"
 
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/os/paths.h"
 #include "platform/ui/child_window.h"
 #include "platform/ui/help_window.h"
 
@@ -67,8 +69,12 @@ void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow
     Attempt([&] {
         // Another program may have written a file since the last handler.
         const bool shown = shows();
+        const FileStamps followed = owner ? owner->FollowedFiles().Files : FileStamps();
+        changedFiles_.clear();
         LookAtShownFiles();
         if (shown && !shows()) {
+            // Else it would look like a button that closes its window.
+            SayPutAway(followed);
             return;
         }
         // A value typed into a box has to be taken before the button that was pressed next acts.
@@ -114,6 +120,22 @@ void Desktop::Adopt(ChildWindow* window, const QString& name) {
         window->move(place);
     }
     window->hide();
+}
+
+void Desktop::SayPutAway(const FileStamps& followed) {
+    // The window's own file, or the one of the window that it belongs to.
+    const auto own = std::ranges::find_if(changedFiles_, [&followed](const QString& path) {
+        return std::ranges::any_of(followed,
+                                   [&path](const FileStamp& file) { return file.Path() == path; });
+    });
+    if (changedFiles_.isEmpty()) {
+        return;
+    }
+    const QString& path = own != changedFiles_.end() ? *own : changedFiles_.first();
+    prompts_.Message(QString("%1 has changed since this window showed it, so the window was closed "
+                             "before it acted.")
+                         .arg(WithHostSeparators(path)),
+                     MessageIcon::Information);
 }
 
 void Desktop::DeleteUnloadedWindows() {

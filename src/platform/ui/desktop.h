@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <functional>
 
+#include "platform/os/file_stamp.h"
 #include "platform/ui/focus_tracker.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompts.h"
@@ -82,6 +83,8 @@ public:
     /// Has everything that shows a file (ShownFiles) look whether the file has changed. Handlers
     /// do it when they start and end; whoever starts a program does it when the program has ended.
     void LookAtShownFiles() { emit FilesMayHaveChanged(); }
+    /// Told by a ShownFiles that has found `path` changed.
+    void NoteChangedFile(const QString& path) { changedFiles_ << path; }
 
     FocusTracker& Focus() { return focus_; }
     Prompts& Prompt() const { return prompts_; }
@@ -93,6 +96,8 @@ signals:
 
 private:
     void Adopt(ChildWindow* window, const QString& name);
+    /// Says which file put away the window whose control was pressed, which `followed` until then.
+    void SayPutAway(const FileStamps& followed);
     void DeleteUnloadedWindows();
 
     Prompts& prompts_;
@@ -103,6 +108,8 @@ private:
     QList<ChildWindow*> loaded_;
     QList<ChildWindow*> unloaded_;
     int attempts_ = 0;
+    /// What the last look at the shown files found changed.
+    QStringList changedFiles_;
 };
 
 }  // namespace lorven

@@ -1,5 +1,7 @@
 #include "platform/ui/shown_files.h"
 
+#include <algorithm>
+
 #include "platform/ui/desktop.h"
 
 namespace lorven {
@@ -9,9 +11,36 @@ ShownFiles::ShownFiles(Desktop& desktop, QObject* owner, std::function<void()> o
     connect(&desktop, &Desktop::FilesMayHaveChanged, this, &ShownFiles::Look);
 }
 
+void ShownFiles::Follow(DrawnFrom from) {
+    files_ = std::move(from.Files);
+    source_ = from.Window;
+    // Only the source knows when it has written them itself.
+    if (source_ && !source_->drawn_.contains(this)) {
+        source_->drawn_ << this;
+    }
+}
+
+void ShownFiles::PassOnOwnWrite() {
+    // What has since been drawn anew from something else, or put away, is no longer ours.
+    drawn_.removeIf(
+        [this](const QPointer<ShownFiles>& drawn) { return !drawn || drawn->source_ != this; });
+    for (const QPointer<ShownFiles>& drawn : std::as_const(drawn_)) {
+        drawn->files_ = files_;
+        drawn->PassOnOwnWrite();
+    }
+}
+
+void ShownFiles::Forget() {
+    files_.clear();
+    source_.clear();
+}
+
 void ShownFiles::Look() {
-    if (AnyChanged(files_)) {
-        files_.clear();
+    const auto changed =
+        std::ranges::find_if(files_, [](const FileStamp& file) { return file.Changed(); });
+    if (changed != files_.end()) {
+        desktop_.NoteChangedFile(changed->Path());
+        Forget();
         desktop_.Attempt(onChange_);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 #include "platform/os/file_stamp.h"
@@ -8,6 +9,19 @@
 namespace lorven {
 
 class Desktop;
+class ShownFiles;
+
+/// What something on the screen was drawn from: the files, stamped before they were read, and,
+/// for what was drawn from the values that a window shows, what that window follows. The files
+/// that the window then writes itself hold the values that were drawn, so they are no change to
+/// what was drawn from it.
+struct DrawnFrom {
+    DrawnFrom(FileStamps files = {}, const ShownFiles* window = nullptr)
+        : Files(std::move(files)), Window(window) {}
+
+    FileStamps Files;
+    QPointer<const ShownFiles> Window;
+};
 
 /// The files that something on the screen was drawn from. The desktop has them looked at after
 /// every handler and whenever a program that we started has ended. Once one of them holds
@@ -19,10 +33,14 @@ public:
     ShownFiles(Desktop& desktop, QObject* owner, std::function<void()> onChange);
 
     /// Replaces the files followed until now.
-    void Follow(FileStamps files) { files_ = std::move(files); }
-    void Forget() { files_.clear(); }
+    void Follow(DrawnFrom from);
+    /// The owner has written the files that it follows itself: whatever was drawn from its values
+    /// follows them as they are now, for they hold those values.
+    void PassOnOwnWrite();
+    void Forget();
     /// The files followed now. What is drawn from what this shows follows a copy of them.
     const FileStamps& Files() const { return files_; }
+    DrawnFrom Drawing() const { return {files_, this}; }
 
 private:
     void Look();
@@ -30,6 +48,9 @@ private:
     Desktop& desktop_;
     std::function<void()> onChange_;
     FileStamps files_;
+    /// What the files were drawn from, and what has been drawn from them since.
+    QPointer<const ShownFiles> source_;
+    mutable QList<QPointer<ShownFiles>> drawn_;
 };
 
 }  // namespace lorven

@@ -59,6 +59,13 @@ void SetupWindow::Fill(const AppConfig& config) {
 }
 
 void SetupWindow::SetProjectDir(const QString& folder) {
+    // The same folder by another spelling is no change: ".\\" stays what the project editors show.
+    for (const QString& spelling : {projectDir_->text(), bench_.Directory.Setting()}) {
+        if (!spelling.trimmed().isEmpty() && SameFile(bench_.Directory.Resolve(spelling), folder)) {
+            projectDir_->setText(spelling);
+            return;
+        }
+    }
     projectDir_->setText(folder);
 }
 

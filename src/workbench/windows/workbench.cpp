@@ -31,13 +31,15 @@ void Workbench::NameStripInCaption() {
 }
 
 void Workbench::ShowCaption() {
-    // A project that another has replaced, or that was closed or renamed, is no longer the one that
-    // was saved; one opened again later is not named until it is saved as well.
-    if (captionProject_ && !(Strip.IsOpen() && Strip.Is(*captionProject_))) {
+    // A project that another has replaced, that was closed, or that has been written elsewhere
+    // since, is no longer the one that was saved; one opened again later is not named until it is
+    // saved as well.
+    if (captionProject_ && !(Strip.IsOpen() && Strip.Own().Include(captionProject_->Path))) {
         captionProject_.reset();
     }
+    // While its name is typed over it isn't named, and it is again once the name is back.
     mainWindow_.setWindowTitle(
-        captionProject_
+        captionProject_ && Strip.Is(*captionProject_)
             ? QString("%1 - %2").arg(kMainWindowName, WithHostSeparators(captionProject_->Path))
             : MainWindowCaption());
 }
