@@ -1,5 +1,8 @@
 #include "analysis/windows/parameter_window.h"
 
+#include "analysis/windows/base_projects.h"
+#include "engine/param_values.h"
+
 namespace lorven {
 namespace {
 
@@ -10,12 +13,34 @@ constexpr int kRowSpacingPixels = 12;
 ParameterWindow::ParameterWindow(SetupCommands& setup, ProjectKind kind, QSize size)
     : ChildWindow(setup.Bench().Desk(), {}, size), setup_(setup), kind_(kind) {
     connect(&Bench(), &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
+    // The base projects lay in the previous project directory.
+    connect(&Bench(), &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
 }
 
-void ParameterWindow::Fill(const QString& projectName, const ParamValues& values) {
-    projectNames_[kind_]->setText(projectName);
-    ShowBaseValues(values);
+void ParameterWindow::Fill() {
+    drawn_.clear();
+    Redraw();
     filled_ = true;
+}
+
+void ParameterWindow::Redraw() {
+    ExecRun::ShowBaseProjects(*this, Bench(), [this](const BaseProjects& base) { Draw(base); });
+}
+
+void ParameterWindow::Draw(const BaseProjects& base) {
+    base_ = base;
+    const bool sourceArea = kind_ == kSourceAreaProject;
+    projectNames_[kind_]->setText(sourceArea ? base.KzProjectName : base.LorvenProjectName);
+    ShowBaseValues(ParamValuesOf(
+        base.Model, sourceArea ? AnalysisMode::BothModels : Bench().State.Mode));
+}
+
+void ParameterWindow::ShowBaseText(QLineEdit* box, const QString& text) {
+    const auto drawn = drawn_.find(box);
+    if (drawn == drawn_.end() || box->text() == drawn->second) {
+        SetBoxText(box, text);
+        drawn_[box] = box->text();
+    }
 }
 
 std::array<AnalysisParam, 4> ParameterWindow::Params() const {
