@@ -201,6 +201,26 @@ TEST_F(DesignWindows, AnotherProjectOpenedSinceTheSetUpIsNotRun) {
     }
 }
 
+TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereRunsOnlyWithTheNamesThatItsEditorHolds) {
+    folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
+    const QByteArray sample = folder.Read("sample.prj");
+    const QByteArray theirs = QByteArray(sample).replace("sample.igr", "sparse.igr");
+    for (const bool replace : {false, true}) {
+        const WindowDriver setup = SetUpDesign("sample.prj");
+        folder.Write("sample.prj", theirs);
+        prompts.ExpectQuestion(folder.Path("sample.prj"), replace);
+        if (!replace) {
+            prompts.ExpectMessage("The run was not started");
+        }
+        setup.Click("cmdDone");
+        EXPECT_EQ(folder.Has(kResults), replace);
+        EXPECT_EQ(folder.Read("sample.prj").contains("sparse.igr"), !replace);
+        EXPECT_EQ(setup.Text("txtBaseSpace"), "2");
+        QFile::remove(folder.Path(kResults));
+        folder.Write("sample.prj", sample);
+    }
+}
+
 TEST_F(DesignWindows, OnlyTheRunReopensTheProjectsAfterViewResults) {
     const WindowDriver setup = SetUpDesign("sample.prj");
     prompts.CancelFile();

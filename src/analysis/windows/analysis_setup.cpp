@@ -71,7 +71,8 @@ void AnalysisSetup::DoSimulations(ProjectKind kind) {
     RunBatch(bench_, [this, kind] {
         // The header of a result file names the base values as the window shows them.
         for (const char* name : windowNames_) {
-            if (auto* window = bench_.Desk().Find<ParameterWindow>(name); window && window->IsFilled()) {
+            if (auto* window = bench_.Desk().Find<ParameterWindow>(name);
+                window && window->IsFilled()) {
                 window->Redraw();
             }
         }

@@ -10,6 +10,7 @@
 #include "editors/windows/project_editor.h"
 #include "editors/windows/project_saving.h"
 #include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "project/overland_flow_file.h"
 #include "project/parameter_files.h"
@@ -36,8 +37,8 @@ QString PathToRead(const Workbench& bench, const QString& name, FileStamps* read
 void ReadKzInputs(const Workbench& bench, const KzProject& project, ProjectModel& model,
                   FileStamps* readFrom) {
     RequireInProjectDir(bench, project);
-    if (const std::optional<QString> warning = fileio::OpenFileKZ(
-            PathToRead(bench, project.Files().Inp, readFrom), model.Source)) {
+    if (const std::optional<QString> warning =
+            fileio::OpenFileKZ(PathToRead(bench, project.Files().Inp, readFrom), model.Source)) {
         throw Error(*warning +
                     "\nThe analysis needs the whole file: open it in its editor and save it.");
     }
@@ -125,6 +126,11 @@ bool ShowsEditor(const Workbench& bench) {
     });
 }
 
+bool IsChangedElsewhere(const OpenProject& project) {
+    const QString path = project.SavePath();
+    return FileExists(path) && !project.Own().HoldsOwnValues(path);
+}
+
 }  // namespace
 
 bool AskForKzProject(Workbench& bench) {
@@ -176,11 +182,15 @@ void LoadBaseLorvenInputs(Workbench& bench) {
 bool SaveBaseProjects(Workbench& bench) {
     const WorkbenchState& state = bench.State;
     // Neither is saved when the other is refused. A project is saved while the user sees one of
-    // its editors, which the design keeps hidden until the user asks for them.
-    const bool field = IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz) &&
-                       ShowsEditor<KzProjectEditor, KzInputEditor>(bench);
-    const bool strip = IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip) &&
-                       ShowsEditor<ProjectEditor, InputEditor>(bench);
+    // its editors, which the design keeps hidden until the user asks for them, and when its file
+    // has been written by someone else: the run would take the names that the editor holds, so
+    // the save asks first.
+    const bool field =
+        IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz) &&
+        (ShowsEditor<KzProjectEditor, KzInputEditor>(bench) || IsChangedElsewhere(bench.Kz));
+    const bool strip =
+        IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip) &&
+        (ShowsEditor<ProjectEditor, InputEditor>(bench) || IsChangedElsewhere(bench.Strip));
     return (!field || fileio::SaveFileLisForRun(bench)) &&
            (!strip || fileio::SaveFilePrjForRun(bench));
 }

@@ -31,8 +31,8 @@ void ParameterWindow::Draw(const BaseProjects& base) {
     base_ = base;
     const bool sourceArea = kind_ == kSourceAreaProject;
     projectNames_[kind_]->setText(sourceArea ? base.KzProjectName : base.LorvenProjectName);
-    ShowBaseValues(ParamValuesOf(
-        base.Model, sourceArea ? AnalysisMode::BothModels : Bench().State.Mode));
+    ShowBaseValues(
+        ParamValuesOf(base.Model, sourceArea ? AnalysisMode::BothModels : Bench().State.Mode));
 }
 
 void ParameterWindow::ShowBaseText(QLineEdit* box, const QString& text) {

@@ -81,9 +81,9 @@ void DesignAnalysis::SetupDesignProjects() {
     if (!LoadDesignKzProject(bench_) || !LoadDesignLorvenProject(bench_)) {
         return;
     }
-    auto& window = bench_.LoadHidden<DesignSetupWindow>(DesignSetupWindow::Actions{
-        [this](const std::function<DesignSetup()>& plan) { Run(plan); },
-        [this] { ViewDesignResults(); }});
+    auto& window = bench_.LoadHidden<DesignSetupWindow>(
+        DesignSetupWindow::Actions{[this](const std::function<DesignSetup()>& plan) { Run(plan); },
+                                   [this] { ViewDesignResults(); }});
     window.ShowKzBase();
     window.ShowLorvenBase();
     window.Show();
