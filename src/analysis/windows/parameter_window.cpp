@@ -2,6 +2,7 @@
 
 #include "analysis/windows/base_projects.h"
 #include "engine/param_values.h"
+#include "platform/ui/wrapping_button.h"
 
 namespace lorven {
 namespace {
@@ -56,7 +57,8 @@ QString ParameterWindow::RowName(const QString& prefix, AnalysisParam param) {
 }
 
 QCheckBox* ParameterWindow::MakeTick(AnalysisParam param, const QString& caption) {
-    QCheckBox* tick = MakeCheckBox(RowName("chk", param), caption);
+    // The longest caption would make the window wider than the main window's start size.
+    QCheckBox* tick = Named(RowName("chk", param), new WrappingCheckBox(caption));
     if (param == kCurveNumber) {
         tick->setToolTip("Check this to include Curve Number in the Analysis");
     }

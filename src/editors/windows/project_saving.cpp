@@ -39,9 +39,7 @@ bool SaveOpenInputEditors(Workbench& bench) {
 
 /// Says why nothing runs after the user has kept a file that the save before a run would replace.
 bool NotStarted(Workbench& bench) {
-    bench.Prompt().Message(
-        "The run was not started: what the windows show was not saved, and the models read only "
-        "the files.");
+    bench.Prompt().Message("The run was not started, as what the windows show was not saved.");
     return false;
 }
 
