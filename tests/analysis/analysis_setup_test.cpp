@@ -85,8 +85,10 @@ TEST_F(AnalysisSetups, ShowTheParticleDiameterAsItsCaptionStands) {
         EXPECT_EQ(Window(window).Text("chkDp"),
                   "Particle Class Diameter, dp (cm)  (-1 => Model Selects dp based on Soil Type)");
         EXPECT_GE(tick.width(), tick.sizeHint().width()) << window;
-        // The whole window, its last column and buttons too, fits into the main window as it starts.
-        EXPECT_LE(bench.Desk().Find(window)->frameGeometry().right(), bench.Desk().viewport()->width())
+        // The whole window, its last column and buttons too, fits into the main window as it
+        // starts.
+        EXPECT_LE(bench.Desk().Find(window)->frameGeometry().right(),
+                  bench.Desk().viewport()->width())
             << window;
         Window(window).Click("cmdCancel");
     }

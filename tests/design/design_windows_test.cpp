@@ -203,21 +203,30 @@ TEST_F(DesignWindows, AnotherProjectOpenedSinceTheSetUpIsNotRun) {
 
 TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereRunsOnlyWithTheNamesThatItsEditorHolds) {
     folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
-    const QByteArray sample = folder.Read("sample.prj");
-    const QByteArray theirs = QByteArray(sample).replace("sample.igr", "sparse.igr");
-    for (const bool replace : {false, true}) {
-        const WindowDriver setup = SetUpDesign("sample.prj");
-        folder.Write("sample.prj", theirs);
-        prompts.ExpectQuestion(folder.Path("sample.prj"), replace);
-        if (!replace) {
-            prompts.ExpectMessage("The run was not started");
+    folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp"));
+    const struct {
+        const char* Project;
+        const char* Input;
+        const char* Other;
+    } rewrites[] = {{"sample.prj", "sample.igr", "sparse.igr"},
+                    {"sample.lis", "sample.inp", "other.inp"}};
+    for (const auto& rewrite : rewrites) {
+        const QByteArray ours = folder.Read(rewrite.Project);
+        const QByteArray theirs = QByteArray(ours).replace(rewrite.Input, rewrite.Other);
+        for (const bool replace : {false, true}) {
+            const WindowDriver setup = SetUpDesign("sample.prj");
+            folder.Write(rewrite.Project, theirs);
+            prompts.ExpectQuestion(folder.Path(rewrite.Project), replace);
+            if (!replace) {
+                prompts.ExpectMessage("The run was not started");
+            }
+            setup.Click("cmdDone");
+            EXPECT_EQ(folder.Has(kResults), replace) << rewrite.Project;
+            EXPECT_EQ(folder.Read(rewrite.Project).contains(rewrite.Other), !replace);
+            EXPECT_EQ(setup.Text("txtBaseSpace"), "2");
+            QFile::remove(folder.Path(kResults));
+            folder.Write(rewrite.Project, ours);
         }
-        setup.Click("cmdDone");
-        EXPECT_EQ(folder.Has(kResults), replace);
-        EXPECT_EQ(folder.Read("sample.prj").contains("sparse.igr"), !replace);
-        EXPECT_EQ(setup.Text("txtBaseSpace"), "2");
-        QFile::remove(folder.Path(kResults));
-        folder.Write("sample.prj", sample);
     }
 }
 
