@@ -230,6 +230,17 @@ TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereRunsOnlyWithTheNamesThatItsE
     }
 }
 
+TEST_F(DesignWindows, AnOverlandFlowEditorThatHoldsTypedValuesStaysAndIsRun) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    EXPECT_EQ(Window("frmEditikw").Text("txtfwidth"), "20");
+    setup.Click("cmdDone");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
+    EXPECT_THAT(folder.Read("inputs/design.ikw"), HasText("\r\n 20\r\n"));
+}
+
 TEST_F(DesignWindows, OnlyTheRunReopensTheProjectsAfterViewResults) {
     const WindowDriver setup = SetUpDesign("sample.prj");
     prompts.CancelFile();

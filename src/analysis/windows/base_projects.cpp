@@ -111,13 +111,6 @@ bool IsNamedOpenBase(const ProjectDirectory& directory, const ProjectIdentity& b
     return !base.Name.isEmpty() && IsOpenBase(directory, base, open);
 }
 
-/// Whether the overland-flow editor shows the project's file with values that the user has typed.
-bool HoldsTypedFlow(const Workbench& bench) {
-    const auto* editor = bench.Find<OverlandFlowEditor>();
-    return editor && !editor->isHidden() && editor->ShowsProjectFile() &&
-           editor->HoldsTypedValues();
-}
-
 /// Whether the user sees an editor of the project or of one of its inputs.
 template <class... Editors>
 bool ShowsEditor(const Workbench& bench) {
@@ -132,6 +125,12 @@ bool IsChangedElsewhere(const OpenProject& project) {
 }
 
 }  // namespace
+
+bool HoldsTypedFlow(const Workbench& bench) {
+    const auto* editor = bench.Find<OverlandFlowEditor>();
+    return editor && !editor->isHidden() && editor->ShowsProjectFile() &&
+           editor->HoldsTypedValues();
+}
 
 bool AskForKzProject(Workbench& bench) {
     bench.Prompt().Message("Please Open a Current KZ Project File");

@@ -11,6 +11,11 @@ bool AskForKzProject(Workbench& bench);
 /// The same for a filter-strip project.
 bool AskForLorvenProject(Workbench& bench);
 
+/// Whether the overland-flow editor holds values typed into the project's file. Reading the file
+/// into the project model would drop them: they stay, as in every other editor, and a run saves
+/// them first.
+bool HoldsTypedFlow(const Workbench& bench);
+
 /// Has the windows of the previous analysis cleared away, and forgets its base projects.
 void UnloadAnalysisForms(Workbench& bench);
 

@@ -55,7 +55,9 @@ bool LoadDesignLorvenProject(Workbench& bench) {
     if (!AskForLorvenProject(bench)) {
         return false;
     }
-    bench.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+    if (!HoldsTypedFlow(bench)) {
+        bench.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+    }
     ExecRun::LoadBaseLorvenInputs(bench);
     return true;
 }

@@ -180,7 +180,9 @@ void DesignSetupWindow::ReopenBaseProjects() {
     }
     if (const QString path = bench_.State.BaseProject.Path; !path.isEmpty()) {
         fileio::OpenFilePrj(bench_, path);
-        bench_.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+        if (!HoldsTypedFlow(bench_)) {
+            bench_.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+        }
         ExecRun::LoadBaseLorvenInputs(bench_);
         bench_.Hide<ProjectEditor>();
     }
