@@ -14,7 +14,7 @@ constexpr int kRowSpacingPixels = 12;
 ParameterWindow::ParameterWindow(SetupCommands& setup, ProjectKind kind, QSize size)
     : ChildWindow(setup.Bench().Desk(), {}, size), setup_(setup), kind_(kind) {
     connect(&Bench(), &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
-    // The base projects lay in the previous project directory.
+    // The base projects lie in the previous project directory.
     connect(&Bench(), &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
 }
 

@@ -40,7 +40,7 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
       actions_(std::move(actions)) {
     move(0, 0);
     connect(&bench, &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
-    // The base projects lay in the previous project directory.
+    // The base projects lie in the previous project directory.
     connect(&bench, &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
     const auto dropRequest = [this] { reopenRequested_ = false; };
     connect(&bench.Kz, &OpenProject::Replaced, this, dropRequest);
