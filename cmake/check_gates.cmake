@@ -59,7 +59,7 @@ set(gate_rules
 # What reads a file, and what stamps it.
 set(file_readers "(^|[^A-Za-z_])(Read[A-Za-z]*(File|Lines|Points|Balance)\\(|ReadDesignResults\\(|ResultReader [a-z])")
 set(file_stamps "FollowFiles|FollowOwnFile|FollowEditedFile|ShowChart|ShownFiles|StampFiles|FileStamp|OpenProjectFile")
-set(unshown_readers analysis/windows/base_projects.cpp shell/windows/shell.cpp)
+set(unshown_readers shell/windows/shell.cpp)
 
 foreach(file IN LISTS gate_files)
     file(READ ${gate_src}/${file} text)

@@ -195,7 +195,7 @@ TEST_F(DesignWindows, ARunWithoutAPollutantRatioIsNamedAndTheOthersAreCharted) {
     EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2}));
 }
 
-TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheyAreByThen) {
+TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheirEditorsShowThem) {
     const WindowDriver setup = SetUpDesign("sample.prj");
     folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
     setup.Click("cmdShowVFS");
@@ -204,14 +204,73 @@ TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheyAreByThen) {
     const QByteArray firstRun = folder.Read(kResults);
     EXPECT_TRUE(firstRun.contains("\r\n 3.5,  3.5,  0\r\n"));
     EXPECT_TRUE(folder.Read("inputs/design.igr").startsWith(" 3.5 "));
+    // The project that the results name is the one that was run.
+    EXPECT_THAT(folder.Read("sample.prj"), HasText("sparse.igr"));
+    EXPECT_EQ(setup.Text("txtBaseSpace"), "3.5");
 
-    // Viewing the results doesn't bring back the project that the base was saved from.
+    // Saved under another name it is another project, until "View Results" brings back the base.
     prompts.ChooseFile(folder.Path("sparse.prj"));
     Menu("mnuSaveAs");
+    prompts.ExpectMessage("set up for sample.prj, but now sparse.prj is open");
+    setup.Click("cmdDone");
     prompts.ChooseFile(folder.Path(kResults));
     setup.Click("cmdOutDesResults");
     setup.Click("cmdDone");
-    EXPECT_EQ(folder.Read(kResults), QByteArray(firstRun).replace("sample.prj", "sparse.prj"));
+    EXPECT_EQ(folder.Read(kResults), firstRun);
+}
+
+TEST_F(DesignWindows, AnotherProjectOpenedSinceTheSetUpIsNotRun) {
+    folder.Write("north.prj", folder.Read("sample.prj"));
+    folder.Write("north.lis", folder.Read("sample.lis"));
+    for (const auto& [open, message] :
+         {std::pair{"north.prj", "set up for sample-wq.prj, but now north.prj is open"},
+          std::pair{"north.lis", "set up for sample.lis, but now north.lis is open"}}) {
+        const WindowDriver setup = SetUpDesign("sample-wq.prj");
+        QString(open).endsWith(".prj") ? OpenPrj(open) : OpenLis(open);
+        prompts.ExpectMessage(message);
+        setup.Click("cmdDone");
+        EXPECT_FALSE(folder.Has(kResults)) << open;
+    }
+}
+
+TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereRunsOnlyWithTheNamesThatItsEditorHolds) {
+    folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
+    folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp"));
+    const struct {
+        const char* Project;
+        const char* Input;
+        const char* Other;
+    } rewrites[] = {{"sample.prj", "sample.igr", "sparse.igr"},
+                    {"sample.lis", "sample.inp", "other.inp"}};
+    for (const auto& rewrite : rewrites) {
+        const QByteArray ours = folder.Read(rewrite.Project);
+        const QByteArray theirs = QByteArray(ours).replace(rewrite.Input, rewrite.Other);
+        for (const bool replace : {false, true}) {
+            const WindowDriver setup = SetUpDesign("sample.prj");
+            folder.Write(rewrite.Project, theirs);
+            prompts.ExpectQuestion(folder.Path(rewrite.Project), replace);
+            if (!replace) {
+                prompts.ExpectMessage("The run was not started");
+            }
+            setup.Click("cmdDone");
+            EXPECT_EQ(folder.Has(kResults), replace) << rewrite.Project;
+            EXPECT_EQ(folder.Read(rewrite.Project).contains(rewrite.Other), !replace);
+            EXPECT_EQ(setup.Text("txtBaseSpace"), "2");
+            QFile::remove(folder.Path(kResults));
+            folder.Write(rewrite.Project, ours);
+        }
+    }
+}
+
+TEST_F(DesignWindows, AnOverlandFlowEditorThatHoldsTypedValuesStaysAndIsRun) {
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Type("txtfwidth", "20");
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    EXPECT_EQ(Window("frmEditikw").Text("txtfwidth"), "20");
+    setup.Click("cmdDone");
+    EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
+    EXPECT_THAT(folder.Read("inputs/design.ikw"), HasText("\r\n 20\r\n"));
 }
 
 TEST_F(DesignWindows, OnlyTheRunReopensTheProjectsAfterViewResults) {
@@ -241,10 +300,10 @@ TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
     // The values of the old project must not run under the name of a new, unreadable one.
     folder.Write("broken.prj", folder.Read("sample.prj").replace("sample.iso", "lost.iso"));
     prompts.ChooseFile(folder.Path("broken.prj"));
-    for (const char* button : {"cmdChgVFS", "cmdDone"}) {
-        prompts.ExpectMessage("lost.iso");
-        setup.Click(button);
-    }
+    prompts.ExpectMessage("lost.iso");
+    setup.Click("cmdChgVFS");
+    prompts.ExpectMessage("set up for sample.prj, but now broken.prj is open");
+    setup.Click("cmdDone");
     EXPECT_EQ(folder.Read(kResults), "last week's");
 }
 

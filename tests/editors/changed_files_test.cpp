@@ -54,6 +54,7 @@ TEST_F(ChangedFiles, AnEditorAsksBeforeItsSaveWritesOverWhatAnotherProgramWrote)
 
     // A Run asks as the Save does, and starts nothing on a No.
     prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    prompts.ExpectMessage("The run was not started");
     Window("frmEditPrj").Click("cmdRunProj");
     EXPECT_FALSE(ModelStarted());
     EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
@@ -127,6 +128,7 @@ TEST_F(ChangedFiles, SegmentsTypedOrTakenAreNotDroppedWhenTheirFileChanges) {
         const QByteArray theirs = QByteArray(ours).replace("\r\n 50\r\n", "\r\n 9\r\n");
         folder.Write("inputs/sample.ikw", theirs);
         prompts.ExpectQuestion(folder.Path("inputs/sample.ikw"), false);
+        prompts.ExpectMessage("The run was not started");
         Window("frmEditPrj").Click("cmdRunProj");
         EXPECT_FALSE(ModelStarted());
         EXPECT_EQ(folder.Read("inputs/sample.ikw"), theirs);
@@ -147,6 +149,7 @@ TEST_F(ChangedFiles, TheSourceAreaRunAsksBeforeWritingOverItsChangedInput) {
     folder.Write("inputs/sample.inp", folder.Read("inputs/sample.inp").replace(" 55 ", " 60 "));
     const QByteArray theirs = folder.Read("inputs/sample.inp");
     prompts.ExpectQuestion(folder.Path("inputs/sample.inp"), false);
+    prompts.ExpectMessage("The run was not started");
     Window("frmEditKZPrj").Click("cmdRunProj");
     EXPECT_FALSE(ModelStarted());
     EXPECT_EQ(folder.Read("inputs/sample.inp"), theirs);
@@ -160,6 +163,7 @@ TEST_F(ChangedFiles, ARunWhoseSaveIsRefusedStartsNoModel) {
                  folder.Read("inputs/sample.ikw").replace("\r\n 50\r\n", "\r\n 9\r\n"));
     const QByteArray theirs = folder.Read("inputs/sample.ikw");
     prompts.ExpectQuestion(folder.Path("inputs/sample.ikw"), false);
+    prompts.ExpectMessage("The run was not started");
     Window("frmEditPrj").Click("cmdRunProj");
     EXPECT_FALSE(ModelStarted());
     EXPECT_EQ(folder.Read("inputs/sample.ikw"), theirs);

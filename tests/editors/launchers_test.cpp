@@ -57,6 +57,7 @@ TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
     Window("frmEditikw").Type("txtIKWFile", "inputs\\sample.iso");
     const QByteArray soil = folder.Read("inputs/sample.iso");
     prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
+    prompts.ExpectMessage("The run was not started");
     Window("frmEditPrj").Click("cmdRunProj");
     EXPECT_EQ(folder.Read("inputs/sample.iso"), soil);
     EXPECT_TRUE(IsShown("frmEditikw"));

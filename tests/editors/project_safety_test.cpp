@@ -32,6 +32,13 @@ protected:
         EXPECT_EQ(ReadFile(path), before);
         EXPECT_TRUE(OpenConsoles().isEmpty());
     }
+    /// The same for a run, which then says that it was not started.
+    void ExpectRunDeclined(const QString& path, const std::function<void()>& run) {
+        ExpectDeclined(path, [&] {
+            prompts.ExpectMessage("The run was not started");
+            run();
+        });
+    }
 };
 
 TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
@@ -59,7 +66,7 @@ TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
         const QString backup = "b" + kind.Name.right(4);
         choose(kind.SaveAs, folder.Path("other/" + backup));
         const QString rival = folder.Write(backup, "another project");
-        ExpectDeclined(rival, run);
+        ExpectRunDeclined(rival, run);
         prompts.ExpectQuestion(rival, true);
         for (int time = 0; time < 2; ++time) {
             run();
@@ -72,7 +79,7 @@ TEST_F(ProjectSafety, AProjectReplacesNoFileButItsOwnUnasked) {
 
         choose(kind.Open, own);
         bench.ConfigValues.ProjDir = programFolder.Path();
-        ExpectDeclined(programFolder.Path(kind.Name), run);
+        ExpectRunDeclined(programFolder.Path(kind.Name), run);
         bench.ConfigValues.ProjDir = folder.Path();
     }
 }
@@ -97,7 +104,8 @@ TEST_F(ProjectSafety, AnInputEditorReplacesNoFileButItsOwnUnasked) {
     Field().Click("cmdOpenKZProj");
     Window("frmEditKZ").Type("TextCN", "60");
     bench.ConfigValues.ProjDir = programFolder.Path();
-    ExpectDeclined(programFolder.Path("inputs/sample.inp"), [&] { Field().Click("cmdRunProj"); });
+    ExpectRunDeclined(programFolder.Path("inputs/sample.inp"),
+                      [&] { Field().Click("cmdRunProj"); });
     EXPECT_TRUE(IsShown("frmEditKZ"));
 }
 

@@ -4,7 +4,6 @@
 #include "analysis/windows/batches.h"
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/project_editor.h"
-#include "engine/param_values.h"
 
 namespace lorven {
 namespace {
@@ -53,10 +52,8 @@ bool AnalysisSetup::Prepare(ProjectKind kind) {
         return false;
     }
     (sourceArea ? ExecRun::LoadBaseKzInputs : ExecRun::LoadBaseLorvenInputs)(bench_);
-    const WorkbenchState& state = bench_.State;
     ParameterWindow& window = LoadWindow(kind);
-    window.Fill((sourceArea ? state.BaseKzProject : state.BaseProject).Name,
-                ParamValuesOf(bench_.Model, sourceArea ? AnalysisMode::BothModels : state.Mode));
+    window.Fill();
     window.Show();
     return true;
 }
@@ -71,7 +68,16 @@ void AnalysisSetup::SwitchTo(ProjectKind kind) {
 }
 
 void AnalysisSetup::DoSimulations(ProjectKind kind) {
-    RunBatch(bench_, MakeDriver(kind));
+    RunBatch(bench_, [this, kind] {
+        // The header of a result file names the base values as the window shows them.
+        for (const char* name : windowNames_) {
+            if (auto* window = bench_.Desk().Find<ParameterWindow>(name);
+                window && window->IsFilled()) {
+                window->Redraw();
+            }
+        }
+        return MakeDriver(kind);
+    });
 }
 
 void AnalysisSetup::Cancel(ProjectKind kind) {

@@ -11,6 +11,11 @@ bool AskForKzProject(Workbench& bench);
 /// The same for a filter-strip project.
 bool AskForLorvenProject(Workbench& bench);
 
+/// Whether the overland-flow editor holds values typed into the project's file. Reading the file
+/// into the project model would drop them: they stay, as in every other editor, and a run saves
+/// them first.
+bool HoldsTypedFlow(const Workbench& bench);
+
 /// Has the windows of the previous analysis cleared away, and forgets its base projects.
 void UnloadAnalysisForms(Workbench& bench);
 
@@ -21,13 +26,22 @@ namespace ExecRun {
 void LoadBaseKzInputs(Workbench& bench);
 void LoadBaseLorvenInputs(Workbench& bench);
 
-/// For a set-up that suits any project: the open ones are its base, however they were opened.
-void BaseOnOpenProjects(Workbench& bench);
+/// Saves what the open editors of the base projects show, as a run of the project does: the models
+/// read the files. False, after saying so, when the user keeps a file that is in the way. Throws
+/// before anything is saved when another project is open in place of one of them.
+[[nodiscard]] bool SaveBaseProjects(Workbench& bench);
 
 /// The projects that were loaded so, as their files are now: since then the editors may have left
 /// another project's values in the project model. Throws when a file can't be read, and when
-/// another project is open in place of one of them.
-BaseProjects ReadBaseProjects(const Workbench& bench);
+/// another project is open in place of one of them. `readFrom` collects the stamps of the files,
+/// each taken before it was read.
+BaseProjects ReadBaseProjects(const Workbench& bench, FileStamps* readFrom = nullptr);
+
+/// Has `draw` show the base projects in the window as a run would take them now, and again
+/// whenever one of their files has changed, as far as they can be read then. Throws when they
+/// can't be read now.
+void ShowBaseProjects(ChildWindow& window, const Workbench& bench,
+                      const std::function<void(const BaseProjects&)>& draw);
 
 }  // namespace ExecRun
 }  // namespace lorven

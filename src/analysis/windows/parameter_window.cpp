@@ -1,5 +1,9 @@
 #include "analysis/windows/parameter_window.h"
 
+#include "analysis/windows/base_projects.h"
+#include "engine/param_values.h"
+#include "platform/ui/wrapping_button.h"
+
 namespace lorven {
 namespace {
 
@@ -10,12 +14,34 @@ constexpr int kRowSpacingPixels = 12;
 ParameterWindow::ParameterWindow(SetupCommands& setup, ProjectKind kind, QSize size)
     : ChildWindow(setup.Bench().Desk(), {}, size), setup_(setup), kind_(kind) {
     connect(&Bench(), &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
+    // The base projects lie in the previous project directory.
+    connect(&Bench(), &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
 }
 
-void ParameterWindow::Fill(const QString& projectName, const ParamValues& values) {
-    projectNames_[kind_]->setText(projectName);
-    ShowBaseValues(values);
+void ParameterWindow::Fill() {
+    drawn_.clear();
+    Redraw();
     filled_ = true;
+}
+
+void ParameterWindow::Redraw() {
+    ExecRun::ShowBaseProjects(*this, Bench(), [this](const BaseProjects& base) { Draw(base); });
+}
+
+void ParameterWindow::Draw(const BaseProjects& base) {
+    base_ = base;
+    const bool sourceArea = kind_ == kSourceAreaProject;
+    projectNames_[kind_]->setText(sourceArea ? base.KzProjectName : base.LorvenProjectName);
+    ShowBaseValues(
+        ParamValuesOf(base.Model, sourceArea ? AnalysisMode::BothModels : Bench().State.Mode));
+}
+
+void ParameterWindow::ShowBaseText(QLineEdit* box, const QString& text) {
+    const auto drawn = drawn_.find(box);
+    if (drawn == drawn_.end() || box->text() == drawn->second) {
+        SetBoxText(box, text);
+        drawn_[box] = box->text();
+    }
 }
 
 std::array<AnalysisParam, 4> ParameterWindow::Params() const {
@@ -31,7 +57,8 @@ QString ParameterWindow::RowName(const QString& prefix, AnalysisParam param) {
 }
 
 QCheckBox* ParameterWindow::MakeTick(AnalysisParam param, const QString& caption) {
-    QCheckBox* tick = MakeCheckBox(RowName("chk", param), caption);
+    // The longest caption would make the window wider than the main window's start size.
+    QCheckBox* tick = Named(RowName("chk", param), new WrappingCheckBox(caption));
     if (param == kCurveNumber) {
         tick->setToolTip("Check this to include Curve Number in the Analysis");
     }

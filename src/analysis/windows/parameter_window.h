@@ -34,8 +34,13 @@ public:
         const char* LoadButton;
     };
 
-    /// Shows a base project and its values. The ticks stay as they are.
-    void Fill(const QString& projectName, const ParamValues& values);
+    /// Shows the base projects as a run would take them now, and follows their files: once one of
+    /// them has changed, the values are drawn anew where the user hasn't typed over them. Every box
+    /// is filled anew, but the ticks stay as they are. Throws when a file can't be read.
+    void Fill();
+    /// Draws the values anew where the user hasn't typed over them, from the files as they are now.
+    /// Throws when one can't be read.
+    void Redraw();
     bool IsFilled() const { return filled_; }
 
 protected:
@@ -57,12 +62,22 @@ protected:
     /// Sets the frame around the rows and the options that go with them.
     void Arrange(const Texts& texts, int helpTopic, QGridLayout* rows, QLayout* options);
 
+    /// The base projects' model, as the window shows it.
+    const ProjectModel& Base() const { return base_.Model; }
+    /// Sets each box that is drawn from the base values with ShowBaseText.
     virtual void ShowBaseValues(const ParamValues& values) = 0;
+    /// Puts the text into the box, unless the user has typed over what was drawn there last.
+    void ShowBaseText(QLineEdit* box, const QString& text);
 
 private:
+    void Draw(const BaseProjects& base);
+
     SetupCommands& setup_;
     ProjectKind kind_;
     bool filled_ = false;
+    BaseProjects base_;
+    /// What each box was given when the values were drawn last.
+    std::map<const QLineEdit*, QString> drawn_;
     std::array<QLabel*, 2> projectNames_ = {MakeLabel({}, "lblCurKZProj", {.Bold = true}),
                                             MakeLabel({}, "lblCurLorvenProj", {.Bold = true})};
 };

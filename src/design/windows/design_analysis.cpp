@@ -56,7 +56,9 @@ bool LoadDesignLorvenProject(Workbench& bench) {
     if (!AskForLorvenProject(bench)) {
         return false;
     }
-    bench.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+    if (!HoldsTypedFlow(bench)) {
+        bench.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+    }
     ExecRun::LoadBaseLorvenInputs(bench);
     return true;
 }
@@ -89,25 +91,28 @@ void DesignAnalysis::SetupDesignProjects() {
     if (!LoadDesignKzProject(bench_) || !LoadDesignLorvenProject(bench_)) {
         return;
     }
-    auto& window = bench_.LoadHidden<DesignSetupWindow>(DesignSetupWindow::Actions{
-        [this](const DesignSetup& setup) { Run(setup); }, [this] { ViewDesignResults(); }});
+    auto& window = bench_.LoadHidden<DesignSetupWindow>(
+        DesignSetupWindow::Actions{[this](const std::function<DesignSetup()>& plan) { Run(plan); },
+                                   [this] { ViewDesignResults(); }});
     window.ShowKzBase();
     window.ShowLorvenBase();
     window.Show();
 }
 
-void DesignAnalysis::Run(const DesignSetup& setup) {
+void DesignAnalysis::Run(const std::function<DesignSetup()>& plan) {
     std::optional<QString> resultsPath;
-    RunBatch(bench_, [&](const Batch& batch) {
-        QObject::connect(&batch.Control, &BatchRunControl::RunsStarted, &batch.Control, [&] {
-            resultsPath = DesignRoutines::DesignResultsPath(batch.Base, setup);
-        });
-        graphRequest_.DesignCsvPath = setup.DesignCsvPath;
-        DesignRoutines::RunDesignSimulations(batch, setup);
-        if (!batch.Control.CancelRequested()) {
-            bench_.Hide<ProjectEditor>();
-            bench_.Hide<KzProjectEditor>();
-        }
+    RunBatch(bench_, [&]() -> BatchDriver {
+        return [&, setup = plan()](const Batch& batch) {
+            QObject::connect(&batch.Control, &BatchRunControl::RunsStarted, &batch.Control, [&] {
+                resultsPath = DesignRoutines::DesignResultsPath(batch.Base, setup);
+            });
+            graphRequest_.DesignCsvPath = setup.DesignCsvPath;
+            DesignRoutines::RunDesignSimulations(batch, setup);
+            if (!batch.Control.CancelRequested()) {
+                bench_.Hide<ProjectEditor>();
+                bench_.Hide<KzProjectEditor>();
+            }
+        };
     });
     if (resultsPath) {
         ReadResults(*resultsPath);

@@ -16,7 +16,8 @@ public:
 
 private:
     void SetupDesignProjects();
-    void Run(const DesignSetup& setup);
+    /// Runs the design that `plan` gives once the base projects are saved.
+    void Run(const std::function<DesignSetup()>& plan);
 
     /// Reads the results from the file, for the charts to show from now on.
     void ReadResults(const QString& path);

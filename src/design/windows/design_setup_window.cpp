@@ -40,6 +40,8 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
       actions_(std::move(actions)) {
     move(0, 0);
     connect(&bench, &Workbench::AnalysisEnded, this, &ChildWindow::Unload);
+    // The base projects lie in the previous project directory.
+    connect(&bench, &Workbench::ProjectDirectoryMoved, this, &ChildWindow::Unload);
     const auto dropRequest = [this] { reopenRequested_ = false; };
     connect(&bench.Kz, &OpenProject::Replaced, this, dropRequest);
     connect(&bench.Strip, &OpenProject::Replaced, this, dropRequest);
@@ -134,19 +136,23 @@ QLayout* DesignSetupWindow::MakeVariableRows() {
 
 void DesignSetupWindow::ShowKzBase() {
     bench_.Hide<KzProjectEditor>();
-    kzProject_->setText(bench_.Kz.Name());
+    ShowBase();
 }
 
 void DesignSetupWindow::ShowLorvenBase() {
     bench_.Hide<ProjectEditor>();
-    ShowStrip(bench_.Strip.Name(), bench_.Model);
+    ShowBase();
 }
 
-void DesignSetupWindow::ShowStrip(const QString& projectName, const ProjectModel& model) {
-    lorvenProject_->setText(projectName);
-    for (const DesignVariable variable : kDesignVariables) {
-        SetBoxText(variables_[variable].Base, BaseText(variable, model));
-    }
+void DesignSetupWindow::ShowBase() {
+    ExecRun::ShowBaseProjects(*this, bench_, [this](const BaseProjects& base) {
+        base_ = base.Model;
+        kzProject_->setText(base.KzProjectName);
+        lorvenProject_->setText(base.LorvenProjectName);
+        for (const DesignVariable variable : kDesignVariables) {
+            SetBoxText(variables_[variable].Base, BaseText(variable, base.Model));
+        }
+    });
 }
 
 void DesignSetupWindow::ChangeKzProject() {
@@ -170,17 +176,19 @@ void DesignSetupWindow::ReopenBaseProjects() {
     if (const QString path = bench_.State.BaseKzProject.Path; !path.isEmpty()) {
         fileio::OpenFileLis(bench_, path);
         ExecRun::LoadBaseKzInputs(bench_);
-        ShowKzBase();
+        bench_.Hide<KzProjectEditor>();
     }
     if (const QString path = bench_.State.BaseProject.Path; !path.isEmpty()) {
         fileio::OpenFilePrj(bench_, path);
-        bench_.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+        if (!HoldsTypedFlow(bench_)) {
+            bench_.LoadHidden<ProjectEditor>().TakeWaterQualityFromIkw();
+        }
         ExecRun::LoadBaseLorvenInputs(bench_);
-        ShowLorvenBase();
+        bench_.Hide<ProjectEditor>();
     }
 }
 
-DesignEntries DesignSetupWindow::Entries(const ProjectModel& base) const {
+DesignEntries DesignSetupWindow::Entries() const {
     using Storms = DesignEntries::Storms;
     DesignEntries entries{.Duration = duration_->text(),
                           .ReturnPeriodAmounts = TextsOf(amounts_),
@@ -192,21 +200,21 @@ DesignEntries DesignSetupWindow::Entries(const ProjectModel& base) const {
     for (const DesignVariable variable : kDesignVariables) {
         const VariableRow& row = variables_[variable];
         entries.Variables[variable] = {row.Varied->isChecked(), TextsOf(row.Range),
-                                       BaseText(variable, base)};
+                                       BaseText(variable, base_)};
     }
     return entries;
 }
 
 void DesignSetupWindow::Run() {
     bench_.Batches().RefuseWhileRunning();
-    ExecRun::BaseOnOpenProjects(bench_);
     if (std::exchange(reopenRequested_, false)) {
         ReopenBaseProjects();
     }
-    const BaseProjects base = ExecRun::ReadBaseProjects(bench_);
-    kzProject_->setText(base.KzProjectName);
-    ShowStrip(base.LorvenProjectName, base.Model);
-    actions_.Run(MakeDesignSetup(Entries(base.Model)));
+    actions_.Run([this] {
+        // The base values that aren't varied are those of the files, as the window shows them.
+        ShowBase();
+        return MakeDesignSetup(Entries());
+    });
 }
 
 void DesignSetupWindow::OnUnload() {

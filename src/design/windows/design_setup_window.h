@@ -12,13 +12,15 @@ public:
     static constexpr const char* kName = "frmDesVFS";
 
     struct Actions {
-        std::function<void(const DesignSetup&)> Run;
+        /// Runs the design that the function gives once the base projects are saved.
+        std::function<void(const std::function<DesignSetup()>&)> Run;
         std::function<void()> ViewResults;
     };
 
     DesignSetupWindow(Workbench& bench, Actions actions);
 
-    /// Show the open project as the base, and put its editor away. Its inputs have been read.
+    /// Show the open project as the base, and put its editor away. Its inputs have been read. The
+    /// window follows the files of the base projects, and shows them as they are.
     void ShowKzBase();
     void ShowLorvenBase();
 
@@ -38,17 +40,20 @@ private:
     QLayout* MakeStormRows();
     QLayout* MakeVariableRows();
 
-    void ShowStrip(const QString& projectName, const ProjectModel& model);
+    /// Throws when a file of the base projects can't be read.
+    void ShowBase();
     void ChangeKzProject();
     void ChangeLorvenProject();
     void ReopenBaseProjects();
-    DesignEntries Entries(const ProjectModel& base) const;
+    DesignEntries Entries() const;
     void Run();
 
     Workbench& bench_;
     Actions actions_;
     /// After "View Results", the next run opens the base projects again from their files.
     bool reopenRequested_ = false;
+    /// The base projects' model, as the window shows it.
+    ProjectModel base_;
     QLabel* kzProject_ = MakeLabel("No file selected", "lblKZfile", {.Bold = true});
     QLabel* lorvenProject_ = MakeLabel("No file selected", "lblVFSfile", {.Bold = true});
     QLineEdit* duration_ = nullptr;

@@ -34,28 +34,6 @@ void RequireCurrentProject(const OpenProject& project, QWidget* editor) {
     throw Error("There is no Current Project - Open an Existing One or Run one From Disk");
 }
 
-/// The input goes first, because saving it under another name changes the project.
-bool SaveKzChanges(Workbench& bench) {
-    KzProject& project = bench.Kz;
-    auto* input = bench.Find<KzInputEditor>();
-    // The input that the project names is the one saved and run: an editor of the one that it has
-    // given up since would put that back.
-    if (input && !input->isHidden() && !input->ShowsProjectFile()) {
-        input->hide();
-    }
-    // What was typed into an editor that has been closed since is given up.
-    const bool savesInput = project.KzInputDirty && input && !input->isHidden();
-    if ((savesInput && !input->SaveKzInput()) ||
-        (project.KzProjectDirty() && !fileio::SaveFileLis(bench))) {
-        return false;
-    }
-    if (savesInput) {
-        input->hide();
-    }
-    project.KzInputDirty = false;
-    return true;
-}
-
 /// False, after a message and with the input editor open, when the model would find no input.
 bool HasReadableKzInput(Workbench& bench) {
     const QString name = bench.Kz.Files().Inp;
@@ -86,7 +64,7 @@ void RunLorvCurrentProject(Workbench& bench, QWidget* editor) {
 
 void RunKzCurrentProject(Workbench& bench, QWidget* editor) {
     bool saved = false;
-    bench.Desk().Attempt([&] { saved = SaveKzChanges(bench); });
+    bench.Desk().Attempt([&] { saved = fileio::SaveFileLisForRun(bench); });
     RequireCurrentProject(bench.Kz, editor);
     if (saved && HasReadableKzInput(bench)) {
         StartCurrentProject(bench, ExternalModel::Kz, bench.Kz);

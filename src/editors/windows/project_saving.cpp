@@ -1,6 +1,7 @@
 #include "editors/windows/project_saving.h"
 
 #include "editors/windows/file_requests.h"
+#include "editors/windows/kz_input_editor.h"
 #include "editors/windows/overland_flow_editor.h"
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
@@ -36,6 +37,12 @@ bool SaveOpenInputEditors(Workbench& bench) {
     return true;
 }
 
+/// Says why nothing runs after the user has kept a file that the save before a run would replace.
+bool NotStarted(Workbench& bench) {
+    bench.Prompt().Message("The run was not started, as what the windows show was not saved.");
+    return false;
+}
+
 /// Asks for a file and gives the project its name. Empty when none was chosen.
 QString AskForNewName(Workbench& bench, OpenProject& project, const FileRequest& request) {
     const QString path = bench.Prompt().SaveFile(request).value_or(QString());
@@ -61,9 +68,31 @@ void SaveFilePrj(Workbench& bench) {
 bool SaveFilePrjForRun(Workbench& bench) {
     bench.Strip.RequireInputsRead();
     if (!MaySave(bench, bench.Strip) || !SaveOpenInputEditors(bench) || !RewriteIkwFile(bench)) {
-        return false;
+        return NotStarted(bench);
     }
     WritePrj(bench.Strip);
+    return true;
+}
+
+bool SaveFileLisForRun(Workbench& bench) {
+    KzProject& project = bench.Kz;
+    auto* input = bench.Find<KzInputEditor>();
+    // The input that the project names is the one saved and run: an editor of the one that it has
+    // given up since would put that back.
+    if (input && !input->isHidden() && !input->ShowsProjectFile()) {
+        input->hide();
+    }
+    // What was typed into an editor that has been closed since is given up. The input goes first,
+    // because saving it under another name changes the project.
+    const bool savesInput = project.KzInputDirty && input && !input->isHidden();
+    if ((savesInput && !input->SaveKzInput()) ||
+        (project.KzProjectDirty() && !SaveFileLis(bench))) {
+        return NotStarted(bench);
+    }
+    if (savesInput) {
+        input->hide();
+    }
+    project.KzInputDirty = false;
     return true;
 }
 

@@ -10,8 +10,10 @@ namespace lorven::fileio {
 void SaveFilePrj(Workbench& bench);
 /// The same before a run, for which both files have to be written, and first what every open
 /// input editor shows, as its Save would: a model reads the files, never the editors. Throws when
-/// an input couldn't be read.
+/// an input couldn't be read. When it returns false, it has said that the run was not started.
 [[nodiscard]] bool SaveFilePrjForRun(Workbench& bench);
+/// The same for the source-area project and its input, which are saved if they were edited.
+[[nodiscard]] bool SaveFileLisForRun(Workbench& bench);
 void SaveFilePrjAs(Workbench& bench);
 
 bool SaveFileLis(Workbench& bench);

@@ -8,6 +8,21 @@ namespace {
 
 constexpr QSize kPadding(14, 10);
 
+/// The caption broken at the blank that leaves its longer line shortest.
+QString TwoLines(const QString& caption, const QFontMetrics& metrics) {
+    const auto widthOf = [&metrics](const QString& lines) {
+        return metrics.size(0, lines).width();
+    };
+    QString narrowest = caption;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QString broken = QString(caption).replace(i, 1, '\n');
+        if (caption.at(i) == ' ' && widthOf(broken) < widthOf(narrowest)) {
+            narrowest = broken;
+        }
+    }
+    return narrowest;
+}
+
 }  // namespace
 
 QSize WrappingButton::sizeHint() const {
@@ -24,17 +39,23 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 QString WrappingButton::TwoLineCaption() const {
-    const auto widthOf = [this](const QString& lines) {
-        return fontMetrics().size(0, lines).width();
-    };
-    QString narrowest = text();
-    for (qsizetype i = 0; i < text().size(); ++i) {
-        const QString broken = text().replace(i, 1, '\n');
-        if (text().at(i) == ' ' && widthOf(broken) < widthOf(narrowest)) {
-            narrowest = broken;
-        }
+    return TwoLines(text(), fontMetrics());
+}
+
+QSize WrappingCheckBox::sizeHint() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, TwoLines(text(), fontMetrics()));
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &option, caption, this);
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (width() < QCheckBox::sizeHint().width()) {
+        option.text = TwoLines(text(), fontMetrics());
     }
-    return narrowest;
+    QStylePainter(this).drawControl(QStyle::CE_CheckBox, option);
 }
 
 }  // namespace lorven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace lorven {
@@ -17,6 +18,18 @@ protected:
 
 private:
     QString TwoLineCaption() const;
+};
+
+/// A check box that breaks its caption into two lines where one would make its row too wide.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace lorven

@@ -77,9 +77,9 @@ void RangesWindow::AddTo(SensitivityPlan& plan) const {
 void RangesWindow::ShowBaseValues(const ParamValues& values) {
     for (const AnalysisParam param : Params()) {
         for (const Box box : {kBase, kMinimum, kMaximum}) {
-            SetBoxText(rows_[param].Boxes[box], NumberText(values[param]));
+            ShowBaseText(rows_[param].Boxes[box], NumberText(values[param]));
         }
-        SetBoxText(rows_[param].Boxes[kIncrement], NumberText(0));
+        ShowBaseText(rows_[param].Boxes[kIncrement], NumberText(0));
     }
 }
 
@@ -87,7 +87,7 @@ void RangesWindow::KeepInRange(AnalysisParam param, Box box) {
     const ParamRow& row = rows_[param];
     const std::optional<Correction> correction =
         box == kIncrement ? CheckIncrement(param, row.Value(box))
-                          : CheckValue(param, row.Value(box), Bench().Model.Soil.SatWaterContent);
+                          : CheckValue(param, row.Value(box), Base().Soil.SatWaterContent);
     if (correction) {
         Prompt().Message(correction->Message);
         SetBoxText(row.Boxes[box], correction->Text);

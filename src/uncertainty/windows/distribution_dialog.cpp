@@ -124,7 +124,22 @@ public:
             const char* prompt = FormOf(code_).Fields[i].Prompt;
             SetBoxText(boxes_[i], prompt ? prompt : NumberText(baseValue));
         }
+        baseText_ = NumberText(baseValue);
         Show();
+    }
+
+    /// The base value of the dialog's parameter has changed in its file.
+    void TakeBase(AnalysisParam param, double baseValue) {
+        if (param != param_) {
+            return;
+        }
+        const QString text = NumberText(baseValue);
+        for (qsizetype i = 0; i < boxes_.size(); ++i) {
+            if (!FormOf(code_).Fields[i].Prompt && boxes_[i]->text() == baseText_) {
+                SetBoxText(boxes_[i], text);
+            }
+        }
+        baseText_ = text;
     }
 
 private:
@@ -145,6 +160,8 @@ private:
     Distributions& distributions_;
     Distribution code_;
     AnalysisParam param_ = kCurveNumber;
+    /// What the boxes of the base value were given.
+    QString baseText_;
     QLabel* name_ = MakeHeading({}, "lblParam");
     QLabel* number_ = MakeLabel({}, "lblVarNum");
     QList<QLineEdit*> boxes_;
@@ -167,6 +184,17 @@ void ShowDistributionDialog(Desktop& desktop, Distributions& distributions, Dist
     }
     desktop.LoadHiddenAs<DistributionDialog>(FormOf(code).WindowName, desktop, distributions, code)
         .Open(param, baseValue, name);
+}
+
+void RedrawDistributionDialogs(Desktop& desktop, std::span<const AnalysisParam> params,
+                               const ParamValues& baseValues) {
+    for (const Form& form : kForms) {
+        if (auto* dialog = desktop.Find<DistributionDialog>(form.WindowName)) {
+            for (const AnalysisParam param : params) {
+                dialog->TakeBase(param, baseValues[param]);
+            }
+        }
+    }
 }
 
 }  // namespace lorven::Uncertainty

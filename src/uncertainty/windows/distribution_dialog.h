@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/monte_carlo.h"
 #include "platform/ui/child_window.h"
 
@@ -15,5 +17,9 @@ QStringList DistributionNames();
 /// stores into `distributions`, which has to outlive it. Throws when no distribution is given.
 void ShowDistributionDialog(Desktop& desktop, Distributions& distributions, Distribution code,
                             AnalysisParam param, double baseValue, const QString& name);
+/// Has each open dialog of one of these parameters offer its new base value, in the boxes that the
+/// user hasn't typed over.
+void RedrawDistributionDialogs(Desktop& desktop, std::span<const AnalysisParam> params,
+                               const ParamValues& baseValues);
 
 }  // namespace lorven::Uncertainty

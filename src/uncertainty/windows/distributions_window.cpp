@@ -106,9 +106,12 @@ void DistributionsWindow::ApplyTo(UncertaintyPlan& plan) const {
 
 void DistributionsWindow::ShowBaseValues(const ParamValues& values) {
     for (const AnalysisParam param : Params()) {
-        SetBoxText(rows_[param].Base, NumberText(values[param]));
+        ShowBaseText(rows_[param].Base, NumberText(values[param]));
     }
-    samples_->setText(NumberText(kInitialSampleCount));
+    ShowBaseText(samples_, NumberText(kInitialSampleCount));
+    // An open dialog offers the base value too, where the user hasn't typed over it.
+    const std::array<AnalysisParam, 4> params = Params();
+    RedrawDistributionDialogs(Desk(), params, DialogValues());
 }
 
 void DistributionsWindow::SetParameters(AnalysisParam param) {
@@ -117,13 +120,16 @@ void DistributionsWindow::SetParameters(AnalysisParam param) {
         throw Error(QString("Check the %1 Box to include in the Uncertainty Analysis")
                         .arg(kRowTexts[param].TickName));
     }
-    // The dialog always offers the strip's own diameter: the source area's may be left to the
-    // model.
-    const AnalysisMode mode =
-        Kind() == kSourceAreaProject ? AnalysisMode::BothModels : AnalysisMode::FilterStripOnly;
     ShowDistributionDialog(Desk(), distributions_,
                            static_cast<Distribution>(row.List->currentIndex()), param,
-                           ParamValuesOf(Bench().Model, mode)[param], kRowTexts[param].DialogName);
+                           DialogValues()[param], kRowTexts[param].DialogName);
+}
+
+ParamValues DistributionsWindow::DialogValues() const {
+    // The dialog always offers the strip's own diameter: the source area's may be left to the
+    // model.
+    return ParamValuesOf(Base(), Kind() == kSourceAreaProject ? AnalysisMode::BothModels
+                                                              : AnalysisMode::FilterStripOnly);
 }
 
 }  // namespace lorven::Uncertainty

@@ -28,6 +28,8 @@ private:
 
     void AddParamRow(QGridLayout* grid, AnalysisParam param);
     void SetParameters(AnalysisParam param);
+    /// The base values that the dialogs offer for the window's parameters.
+    ParamValues DialogValues() const;
 
     Distributions& distributions_;
     std::array<ParamRow, kParamCount> rows_{};  ///< Only those of Params() exist.
