@@ -13,8 +13,8 @@
 # - A chart window gets its chart through ChartWindow::ShowChart alone, with the files that it was
 #   drawn from, so that it follows them.
 # - A window that reads a file follows what it read: it stamps the file before it reads, with one
-#   of the calls that do (FollowFiles and the like, ShowChart, OpenProjectFile). Only the two
-#   windows that read values for a batch or the settings, and show no file, are exempt.
+#   of the calls that do (FollowFiles and the like, ShowChart, OpenProjectFile). Only the start-up,
+#   which reads the settings and shows no file, is exempt.
 # - A window writes an input file only in an editor, whose save asks through Prompts::MayReplace
 #   before it replaces a file that isn't what the editor read or last wrote. Nor does anything but
 #   an editor and the file writers of project/ write one by a plain writer, such as WriteLines, where

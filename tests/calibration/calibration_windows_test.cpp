@@ -458,6 +458,7 @@ TEST_F(CalibrationWindows, RunCalibratesOnTheMeasuredRowsThatTheEditorShows) {
     Window(kEditor).Type("txtMeasHyd", "60, 1, 1");
     folder.Write("inverse/obs.txt", "60 5 1\n");
     prompts.ExpectQuestion(folder.Path("inverse/obs.txt"), false);
+    prompts.ExpectMessage("The run was not started");
     flow.Click("cmdRunInvSim");
     EXPECT_TRUE(OpenConsoles().isEmpty());
     EXPECT_EQ(folder.Read("inverse/obs.txt"), "60 5 1\n");

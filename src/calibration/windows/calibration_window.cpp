@@ -163,6 +163,7 @@ void CalibrationWindow::Run() {
     // So does it read the measured series, never the editor's rows.
     if (auto* editor = bench_.Find<MeasuredDataEditor>();
         editor && !editor->SaveTypedRowsOf(plan.MeasuredFile)) {
+        fileio::RunNotStarted(bench_);
         return;
     }
     WriteInverseCfg(plan, bench_.Directory);

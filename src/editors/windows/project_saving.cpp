@@ -37,12 +37,6 @@ bool SaveOpenInputEditors(Workbench& bench) {
     return true;
 }
 
-/// Says why nothing runs after the user has kept a file that the save before a run would replace.
-bool NotStarted(Workbench& bench) {
-    bench.Prompt().Message("The run was not started, as what the windows show was not saved.");
-    return false;
-}
-
 /// Asks for a file and gives the project its name. Empty when none was chosen.
 QString AskForNewName(Workbench& bench, OpenProject& project, const FileRequest& request) {
     const QString path = bench.Prompt().SaveFile(request).value_or(QString());
@@ -65,10 +59,15 @@ void SaveFilePrj(Workbench& bench) {
     WritePrj(bench.Strip);
 }
 
+bool RunNotStarted(Workbench& bench) {
+    bench.Prompt().Message("The run was not started, as what the windows show was not saved.");
+    return false;
+}
+
 bool SaveFilePrjForRun(Workbench& bench) {
     bench.Strip.RequireInputsRead();
     if (!MaySave(bench, bench.Strip) || !SaveOpenInputEditors(bench) || !RewriteIkwFile(bench)) {
-        return NotStarted(bench);
+        return RunNotStarted(bench);
     }
     WritePrj(bench.Strip);
     return true;
@@ -87,7 +86,7 @@ bool SaveFileLisForRun(Workbench& bench) {
     const bool savesInput = project.KzInputDirty && input && !input->isHidden();
     if ((savesInput && !input->SaveKzInput()) ||
         (project.KzProjectDirty() && !SaveFileLis(bench))) {
-        return NotStarted(bench);
+        return RunNotStarted(bench);
     }
     if (savesInput) {
         input->hide();

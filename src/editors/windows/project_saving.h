@@ -14,6 +14,9 @@ void SaveFilePrj(Workbench& bench);
 [[nodiscard]] bool SaveFilePrjForRun(Workbench& bench);
 /// The same for the source-area project and its input, which are saved if they were edited.
 [[nodiscard]] bool SaveFileLisForRun(Workbench& bench);
+/// Says why nothing runs after the user has kept a file that the save before a run would replace,
+/// and returns false.
+bool RunNotStarted(Workbench& bench);
 void SaveFilePrjAs(Workbench& bench);
 
 bool SaveFileLis(Workbench& bench);
