@@ -36,7 +36,11 @@ protected:
     }
 
     WindowDriver EditProfile() {
-        PlotSegmentProfile(bench.Desk(), {}, {{2, 0.4, 0.05}, {5, 0.4, 0.02}}, {});
+        PlotSegmentProfile(bench.Desk(), {},
+                           [] {
+                               return std::vector<Segment>{{2, 0.4, 0.05}, {5, 0.4, 0.02}};
+                           },
+                           {});
         Window("frmpltseg").Click("cmdEditPlot");
         return Window("frmEditGraph");
     }
@@ -102,24 +106,32 @@ TEST_F(PlotWindows, APlotOfAnEditorGoesWhenTheEditorsFileIsWritten) {
     EXPECT_FALSE(IsLoaded("frmpltseg"));
 }
 
-TEST_F(PlotWindows, APlotOfAnEditorStaysThroughTheEditorsOwnSave) {
-    // A value is typed and drawn, so that the save writes other bytes than the file held.
+TEST_F(PlotWindows, APlotOfAnEditorStaysThroughTheEditorsOwnSaveAndShowsWhatItSaved) {
+    // A value is typed, so that the save writes other bytes than the file held. Typed before the
+    // chart is drawn, the chart shows what is saved; typed after it, or where the chart shows the
+    // saved table only, the chart is drawn anew, and its print preview of the old picture goes.
     const struct {
-        const char *Edit, *Editor, *Box, *Value, *Opens, *Drawer, *Draw, *Plot, *Saver, *Save,
-            *File;
+        const char *Edit, *Editor, *Box, *Value, *Opens, *Drawer, *Draw, *Plot, *Retyped, *Saver,
+            *Save, *File;
+        bool Redrawn;
     } cases[] = {
         {"cmdEditIRN", "frmEditIrn", "txtHyet", "1, 3\n60, 3", nullptr, "frmEditIrn", "cmdPlot",
-         "frmplthyet", "frmEditIrn", "cmdSaveirn", "inputs/a.irn"},
+         "frmplthyet", nullptr, "frmEditIrn", "cmdSaveirn", "inputs/a.irn", false},
+        {"cmdEditIRN", "frmEditIrn", "txtHyet", "1, 3\n60, 3", nullptr, "frmEditIrn", "cmdPlot",
+         "frmplthyet", "1, 3\n60, 5", "frmEditIrn", "cmdSaveirn", "inputs/a.irn", true},
+        // The hydrograph shows the table as last read or saved, not what is typed.
         {"cmdEditIRO", "frmEditiro", "txtRo", "1, 3\n60, 3", nullptr, "frmEditiro", "cmdPlot",
-         "frmplthyd", "frmEditiro", "cmdSaveiro", "inputs/a.iro"},
+         "frmplthyd", nullptr, "frmEditiro", "cmdSaveiro", "inputs/a.iro", true},
         {"cmdEditKW", "frmEditikw", "txtfwidth", "4", "cmdEditSegProp", "frmEditSegProp",
-         "cmdViewSeg", "frmpltseg", "frmEditikw", "cmdSaveikw", "inputs/a.ikw"},
+         "cmdViewSeg", "frmpltseg", nullptr, "frmEditikw", "cmdSaveikw", "inputs/a.ikw", false},
+        {"cmdEditKW", "frmEditikw", "txtfwidth", "4", "cmdEditSegProp", "frmEditSegProp",
+         "cmdViewSeg", "frmpltseg", "4, .4, .25", "frmEditikw", "cmdSaveikw", "inputs/a.ikw", true},
         // The project's Save saves the open overland-flow editor.
         {"cmdEditKW", "frmEditikw", "txtfwidth", "4", "cmdEditSegProp", "frmEditSegProp",
-         "cmdViewSeg", "frmpltseg", "frmEditPrj", "cmdSavePRJ", "inputs/a.ikw"},
+         "cmdViewSeg", "frmpltseg", nullptr, "frmEditPrj", "cmdSavePRJ", "inputs/a.ikw", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString("%1 %2").arg(c.Plot, c.Save).toStdString());
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.Plot, c.Save, c.Retyped).toStdString());
         OpenProject();
         Window("frmEditPrj").Click(c.Edit);
         Window(c.Editor).Type(c.Box, c.Value);
@@ -128,13 +140,25 @@ TEST_F(PlotWindows, APlotOfAnEditorStaysThroughTheEditorsOwnSave) {
         }
         Window(c.Drawer).Click(c.Draw);
         Window(c.Plot).Click("cmdPrintPlot");
+        if (c.Retyped) {
+            Window(c.Drawer).Type(c.Opens ? "txtSegProp" : c.Box, c.Retyped);
+        }
+        const std::vector<ChartPoint> drawn = Points(c.Plot);
         const QByteArray before = folder.Read(c.File);
         Window(c.Saver).Click(c.Save);
         ASSERT_NE(folder.Read(c.File), before);
-        EXPECT_TRUE(IsShown(c.Plot));
-        EXPECT_TRUE(IsShown("frmPrintPrev"));
+        ASSERT_TRUE(IsShown(c.Plot));
+        const std::vector<ChartPoint> saved = Points(c.Plot);
+        EXPECT_EQ(saved != drawn, c.Redrawn);
+        EXPECT_EQ(IsShown("frmPrintPrev"), !c.Redrawn);
+        // What is shown is what a new chart of the saved series would show. (The segment table
+        // may hold fewer segments than the saved file, which reaches the strip's end.)
+        if (!c.Opens) {
+            Window(c.Drawer).Click(c.Draw);
+            EXPECT_EQ(Points(c.Plot), saved);
+        }
 
-        // Someone else's write still puts both away.
+        // Someone else's write still puts the chart away.
         folder.Write(c.File, folder.Read(c.File) + "\r\n");
         bench.Desk().LookAtShownFiles();
         EXPECT_FALSE(IsLoaded(c.Plot));

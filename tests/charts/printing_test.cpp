@@ -45,7 +45,11 @@ double SmallestTextPoints(double inches) {
 class Printing : public WindowTest {
 protected:
     Printing() {
-        PlotRoutines::PlotIroHydrograph(bench.Desk(), {}, {{0, 0}, {600, 1e-3}, {900, 0}}, {});
+        PlotRoutines::PlotIroHydrograph(bench.Desk(), {},
+                                        [] {
+                                            return Series{{0, 0}, {600, 1e-3}, {900, 0}};
+                                        },
+                                        {});
     }
 
     /// Goes through the printer dialog, so that no test ever reaches a real printer.

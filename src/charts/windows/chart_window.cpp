@@ -14,6 +14,10 @@ void ChartWindow::ShowChart(const ChartData& chart, DrawnFrom madeFrom) {
     FollowFiles(std::move(madeFrom));
 }
 
+void ChartWindow::ShowRedrawnChart(const ChartData& chart) {
+    chart_->SetData(chart);
+}
+
 QPushButton* ChartWindow::MakeCopyButton(const QString& caption) {
     return MakeButton("cmdCopyPlot", caption, [this] {
         chart_->EditCopy();

@@ -21,6 +21,9 @@ protected:
     /// writes into them itself is no change (ChildWindow::NoteOwnWrite). This is the one way
     /// in which a chart window gets its chart, so none can show a file's old contents.
     void ShowChart(const ChartData& chart, DrawnFrom madeFrom);
+    /// Replaces the chart with one drawn from the values that the window it was drawn from has
+    /// just written into the files that it follows (DrawnFrom::Redraw).
+    void ShowRedrawnChart(const ChartData& chart);
 
     QPushButton* MakeCopyButton(const QString& caption = "Copy to Clipboard");
     QPushButton* MakePrintButton();

@@ -58,6 +58,28 @@ void SayNoData(Desktop& desktop, const QString& advice) {
     desktop.Prompt().Message("There is no data to plot: " + advice);
 }
 
+/// Draws an editor's table into the window, or says that it is empty. When the editor writes the
+/// table itself, the chart is drawn anew from it where it stands, or goes once the table is empty.
+template <class Table, class Chart>
+void DrawTable(Desktop& desktop, PlotWindow& window, const TableOf<Table>& table,
+               const Chart& chartOf, DrawnFrom madeFrom, const QString& noData) {
+    const Table points = table();
+    if (points.empty()) {
+        SayNoData(desktop, noData);
+        return;
+    }
+    // The window owns what follows its files, so it outlives this.
+    madeFrom.Redraw = [&window, table, chartOf] {
+        const Table saved = table();
+        if (saved.empty()) {
+            window.Unload();
+            return false;
+        }
+        return window.Redraw(chartOf(saved));
+    };
+    window.Draw(chartOf(points), std::move(madeFrom));
+}
+
 struct SeriesFile {
     QString DisplayName;
     Series Points;
@@ -103,35 +125,26 @@ void ShowBalanceWindows(Desktop& desktop, const QString& owner) {
     ShowAtSize(desktop, owner, PlotKind::WaterBalance, kBalanceSize);
 }
 
-void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const Series& rainfall,
+void PlotIrnHyetograph(Desktop& desktop, const QString& owner, const TableOf<Series>& rainfall,
                        DrawnFrom madeFrom) {
-    PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize);
-    if (rainfall.empty()) {
-        SayNoData(desktop, "Select a Hyetograph Input File from the Project Window");
-        return;
-    }
-    window.Draw(HyetographChart(rainfall, "Rainfall (m^3 * 10^6/s)"), std::move(madeFrom));
+    DrawTable(
+        desktop, ShowAtSize(desktop, owner, PlotKind::Hyetograph, kHyetographSize), rainfall,
+        [](const Series& points) { return HyetographChart(points, "Rainfall (m^3 * 10^6/s)"); },
+        std::move(madeFrom), "Select a Hyetograph Input File from the Project Window");
 }
 
-void PlotIroHydrograph(Desktop& desktop, const QString& owner, const Series& runoff,
+void PlotIroHydrograph(Desktop& desktop, const QString& owner, const TableOf<Series>& runoff,
                        DrawnFrom madeFrom) {
-    PlotWindow& window = ShowAtSize(desktop, owner, PlotKind::Hydrograph, TwipsSize(6840, 5028));
-    if (runoff.empty()) {
-        SayNoData(desktop, "Select a Runoff Input File from the Project Window");
-        return;
-    }
-    window.Draw(HydrographChart(runoff, "Runoff (m^3/s * 10^6)"), std::move(madeFrom));
+    DrawTable(
+        desktop, ShowAtSize(desktop, owner, PlotKind::Hydrograph, TwipsSize(6840, 5028)), runoff,
+        [](const Series& points) { return HydrographChart(points, "Runoff (m^3/s * 10^6)"); },
+        std::move(madeFrom), "Select a Runoff Input File from the Project Window");
 }
 
 void PlotSegmentProfile(Desktop& desktop, const QString& owner,
-                        const std::vector<Segment>& segments, DrawnFrom madeFrom) {
-    PlotWindow& window =
-        ShowAtSize(desktop, owner, PlotKind::SegmentProfile, TwipsSize(7455, 4992));
-    if (segments.empty()) {
-        SayNoData(desktop, "Fill in the Table First!");
-        return;
-    }
-    window.Draw(SegmentProfileChart(segments), std::move(madeFrom));
+                        const TableOf<std::vector<Segment>>& segments, DrawnFrom madeFrom) {
+    DrawTable(desktop, ShowAtSize(desktop, owner, PlotKind::SegmentProfile, TwipsSize(7455, 4992)),
+              segments, SegmentProfileChart, std::move(madeFrom), "Fill in the Table First!");
 }
 
 void PlotRain(Desktop& desktop, const QString& owner, const QString& projectDir) {

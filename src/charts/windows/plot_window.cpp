@@ -41,6 +41,21 @@ PlotWindow::PlotWindow(Desktop& desktop, const PlotWindowForm& form, QString own
 
 void PlotWindow::Draw(ChartData chart, DrawnFrom madeFrom, const QString& caption) {
     PlotRoutines::CloseEditorOf(Desk(), Chart());
+    ShowChart(KeepingEdits(std::move(chart)), std::move(madeFrom));
+    setWindowTitle(caption.isEmpty() ? caption_ : caption);
+}
+
+bool PlotWindow::Redraw(ChartData chart) {
+    chart = KeepingEdits(std::move(chart));
+    if (Chart().Shows(chart)) {
+        return true;
+    }
+    PlotRoutines::CloseEditorOf(Desk(), Chart());
+    ShowRedrawnChart(chart);
+    return false;
+}
+
+ChartData PlotWindow::KeepingEdits(ChartData chart) const {
     const ChartData& shown = Chart().Data();
     if (chart.Title.isEmpty()) {
         chart.Title = shown.Title;
@@ -48,8 +63,7 @@ void PlotWindow::Draw(ChartData chart, DrawnFrom madeFrom, const QString& captio
     if (chart.YAxis.Scale.Auto) {
         chart.YAxis.Scale = shown.YAxis.Scale;
     }
-    ShowChart(chart, std::move(madeFrom));
-    setWindowTitle(caption.isEmpty() ? caption_ : caption);
+    return chart;
 }
 
 void PlotWindow::SetSideControls(QLayout* controls) {

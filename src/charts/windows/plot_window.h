@@ -26,6 +26,9 @@ public:
     /// scale, what the user has set through "Edit Plot" stays. The caption names what the chart
     /// shows; without one the window has its own.
     void Draw(ChartData chart, DrawnFrom madeFrom, const QString& caption = {});
+    /// The same for a chart drawn anew from the values that its window has written itself
+    /// (DrawnFrom::Redraw): it goes on following the same files. True when it looks as before.
+    bool Redraw(ChartData chart);
 
 protected:
     /// Puts further controls at the left of the chart.
@@ -39,6 +42,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// The chart with what the user has set through "Edit Plot" where it has nothing of its own.
+    ChartData KeepingEdits(ChartData chart) const;
+
     QString caption_;
     QString owner_;
     QHBoxLayout* contents_;

@@ -184,8 +184,9 @@ SegmentEditor::SegmentEditor(Workbench& bench)
         Store();
         // The segments are those of the overland-flow editor's file.
         const auto* editor = bench_.Find<OverlandFlowEditor>();
-        PlotRoutines::PlotSegmentProfile(Desk(), kName, bench_.Model.OverlandFlow.Segments,
-                                         editor ? editor->FollowedFiles() : DrawnFrom());
+        PlotRoutines::PlotSegmentProfile(
+            Desk(), kName, [&bench = bench_] { return bench.Model.OverlandFlow.Segments; },
+            editor ? editor->FollowedFiles() : DrawnFrom());
     };
     const auto done = [this] {
         Store();

@@ -81,8 +81,9 @@ RainfallEditor::RainfallEditor(Workbench& bench)
                   {{"Maximum rainfall intensity for the storm, RPEAK (m/s)", peak_}},
                   MakeButton("cmdPlot", "Plot Hyetograph", [this] {
                       Model().Rainfall.Points = ParseTable();
-                      PlotRoutines::PlotIrnHyetograph(Desk(), kName, Model().Rainfall.Points,
-                                                      FollowedFiles());
+                      PlotRoutines::PlotIrnHyetograph(
+                          Desk(), kName, [this] { return Model().Rainfall.Points; },
+                          FollowedFiles());
                   }));
 }
 
@@ -123,8 +124,8 @@ RunoffEditor::RunoffEditor(Workbench& bench)
                    {"Source area flow path length, SLENGTH (m)", length_},
                    {"Peak flow of incoming hydrograph, BCROPEAK (m^3/s)", peak_}},
                   MakeButton("cmdPlot", "Plot Hydrograph", [this] {
-                      PlotRoutines::PlotIroHydrograph(Desk(), kName, Model().Runoff.Points,
-                                                      FollowedFiles());
+                      PlotRoutines::PlotIroHydrograph(
+                          Desk(), kName, [this] { return Model().Runoff.Points; }, FollowedFiles());
                   }));
 }
 

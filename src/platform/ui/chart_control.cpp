@@ -98,6 +98,10 @@ void ChartControl::SetData(const ChartData& chart) {
     Redraw();
 }
 
+bool ChartControl::Shows(const ChartData& chart) const {
+    return WithDrawnScales(chart) == chart_;
+}
+
 void ChartControl::EditCopy() {
     QCustomPlot picture(this);
     PrepareChartPlot(picture);

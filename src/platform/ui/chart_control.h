@@ -18,6 +18,8 @@ public:
     /// The chart as it is drawn: its scales hold the ranges that the axes show.
     const ChartData& Data() const { return chart_; }
     void SetData(const ChartData& chart);
+    /// Whether the chart would be drawn as the one shown now.
+    bool Shows(const ChartData& chart) const;
 
     /// Puts the chart on the clipboard as a vector picture and a bitmap, with its data as text.
     /// Both have the control's proportions, and text that can be read on a page.

@@ -14,6 +14,7 @@ ShownFiles::ShownFiles(Desktop& desktop, QObject* owner, std::function<void()> o
 void ShownFiles::Follow(DrawnFrom from) {
     files_ = std::move(from.Files);
     source_ = from.Window;
+    redraw_ = std::move(from.Redraw);
     // Only the source knows when it has written them itself.
     if (source_ && !source_->drawn_.contains(this)) {
         source_->drawn_ << this;
@@ -26,13 +27,22 @@ void ShownFiles::PassOnOwnWrite() {
         [this](const QPointer<ShownFiles>& drawn) { return !drawn || drawn->source_ != this; });
     for (const QPointer<ShownFiles>& drawn : std::as_const(drawn_)) {
         drawn->files_ = files_;
-        drawn->PassOnOwnWrite();
+        bool looksAsBefore = true;
+        if (drawn->redraw_) {
+            desktop_.Attempt([&] { looksAsBefore = drawn->redraw_(); });
+        }
+        // What was drawn from a picture that has changed, such as a print preview, shows it no
+        // more: that goes with the files.
+        if (looksAsBefore) {
+            drawn->PassOnOwnWrite();
+        }
     }
 }
 
 void ShownFiles::Forget() {
     files_.clear();
     source_.clear();
+    redraw_ = {};
 }
 
 void ShownFiles::Look() {

@@ -21,6 +21,10 @@ struct DrawnFrom {
 
     FileStamps Files;
     QPointer<const ShownFiles> Window;
+    /// Draws it anew, where it stands, from the values that `Window` has just written: they may
+    /// have changed since it was drawn. True when it looks as before, so that what was drawn from
+    /// it in turn, such as a print preview, stays too. Without one, what was drawn stays as it is.
+    std::function<bool()> Redraw;
 };
 
 /// The files that something on the screen was drawn from. The desktop has them looked at after
@@ -35,7 +39,7 @@ public:
     /// Replaces the files followed until now.
     void Follow(DrawnFrom from);
     /// The owner has written the files that it follows itself: whatever was drawn from its values
-    /// follows them as they are now, for they hold those values.
+    /// follows them as they are now, for they hold those values, and is drawn anew from them.
     void PassOnOwnWrite();
     void Forget();
     /// The files followed now. What is drawn from what this shows follows a copy of them.
@@ -50,6 +54,7 @@ private:
     FileStamps files_;
     /// What the files were drawn from, and what has been drawn from them since.
     QPointer<const ShownFiles> source_;
+    std::function<bool()> redraw_;
     mutable QList<QPointer<ShownFiles>> drawn_;
 };
 
