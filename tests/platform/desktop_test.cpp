@@ -72,19 +72,21 @@ TEST_F(ChildWindows, AWindowUnloadedDuringItsHandlerOutlivesTheHandler) {
     EXPECT_TRUE(WaitUntil([this] { return !probe; }));
 }
 
-TEST_F(ChildWindows, AWindowPutAwayBeforeItsHandlerActsSaysWhichFileChanged) {
-    // Both files change before the button is pressed; the other one is shown elsewhere.
+TEST_F(ChildWindows, AWindowPutAwayAroundItsHandlerSaysWhichFileChanged) {
+    // Both files change before the button is pressed, or the handler writes the window's own; the
+    // other one is shown elsewhere.
     const struct {
-        bool Follows, Redraws, OtherHidesIt;
+        bool Follows, Redraws, OtherHidesIt, HandlerWrites;
         const char* Message;
     } cases[] = {
-        {true, false, false,
+        {true, false, false, false,
          "a.txt has changed since this window showed it, so the window was "
          "closed before it acted."},
-        {true, true, false, nullptr},
-        {false, false, false, nullptr},
+        {true, true, false, false, nullptr},
+        {false, false, false, false, nullptr},
         // As the segment table goes with its editor's file.
-        {false, false, true, "b.txt has changed since this window showed it"},
+        {false, false, true, false, "b.txt has changed since this window showed it"},
+        {true, false, false, true, "a.txt has changed, so the window that showed it was closed."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message ? c.Message : "runs");
@@ -95,23 +97,30 @@ TEST_F(ChildWindows, AWindowPutAwayBeforeItsHandlerActsSaysWhichFileChanged) {
             }
         });
         other.Follow(StampFiles({folder.Write("b.txt", "one")}));
+        const QString a = folder.Write("a.txt", "one");
         if (c.Follows) {
-            const FileStamps a = StampFiles({folder.Write("a.txt", "one")});
             std::function<void()> redraw;
             if (c.Redraws) {
-                redraw = [this, a] { probe->FollowFiles(a); };
+                redraw = [this, a] { probe->FollowFiles(StampFiles({a})); };
             }
-            probe->FollowFiles(a, redraw);
+            probe->FollowFiles(StampFiles({a}), redraw);
         }
-        folder.Write("a.txt", "two");
-        folder.Write("b.txt", "two");
+        if (!c.HandlerWrites) {
+            folder.Write("a.txt", "two");
+            folder.Write("b.txt", "two");
+        }
         bool ran = false;
-        probe->Go = [&ran] { ran = true; };
+        probe->Go = [&] {
+            ran = true;
+            if (c.HandlerWrites) {
+                folder.Write("a.txt", "two");
+            }
+        };
         if (c.Message) {
             prompts.ExpectMessage(c.Message);
         }
         Window("frmProbe").Click("cmdGo");
-        EXPECT_EQ(ran, c.Message == nullptr);
+        EXPECT_EQ(ran, c.Message == nullptr || c.HandlerWrites);
         desktop.Unload(Probe::kName);
     }
 }

@@ -68,6 +68,14 @@ TEST_F(SensitivityWindows, RangesForBothModelsLeadToTheFourChartsAndTheReport) {
     prompts.ExpectMessage("Bad filename -> SenResult.out");
     Window(kAnalysis).Click("cmdOutputSenResults");
     EXPECT_EQ(Window("frmGenViewer").Text("txtOtpt"), "");
+
+    // Not over the results that the report is drawn from, by any spelling.
+    const QByteArray results = folder.Read("output/cn.sen");
+    prompts.ChooseFile(folder.Path("output/CN.SEN "));
+    prompts.ExpectMessage("The report would be written over the results that it is drawn from");
+    Window(kAnalysis).Click("cmdOutputSenResults");
+    EXPECT_EQ(folder.Read("output/cn.sen"), results);
+    EXPECT_TRUE(IsShown(kAnalysis));
 }
 
 TEST_F(SensitivityWindows, ASecondBatchIntoTheFilePutsAwayWhatShowedTheFirst) {

@@ -4,6 +4,7 @@
 #include "editors/windows/viewers.h"
 #include "platform/os/error.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 
 namespace lorven {
 
@@ -25,6 +26,15 @@ QString WriteReport(Workbench& bench, const QString& proposedName, const QString
         fileio::FileSave(bench.Prompt(), bench.ProjectPath("output"), proposedName, "out");
     if (!path || path->isEmpty()) {
         throw Error("Bad filename -> " + path.value_or(proposedName));
+    }
+    // The user was asked only whether to replace a file of that name.
+    for (const FileStamp& results : madeFrom) {
+        if (SameFile(*path, results.Path())) {
+            throw Error(
+                "The report would be written over the results that it is drawn from. "
+                "Nothing was written: choose another file for the report.",
+                *path);
+        }
     }
     WriteLines(*path, fileLines);
     FileStamps shown = StampFiles({*path});

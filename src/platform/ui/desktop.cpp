@@ -65,16 +65,9 @@ QList<ChildWindow*> Desktop::VisibleWindows() const {
 }
 
 void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow* owner) {
-    const auto shows = [owner] { return owner && owner->IsLoaded() && !owner->isHidden(); };
     Attempt([&] {
         // Another program may have written a file since the last handler.
-        const bool shown = shows();
-        const FileStamps followed = owner ? owner->FollowedFiles().Files : FileStamps();
-        changedFiles_.clear();
-        LookAtShownFiles();
-        if (shown && !shows()) {
-            // Else it would look like a button that closes its window.
-            SayPutAway(followed);
+        if (LookPuttingAway(owner, Moment::BeforeHandler)) {
             return;
         }
         // A value typed into a box has to be taken before the button that was pressed next acts.
@@ -82,7 +75,21 @@ void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow
         handler();
     });
     // The handler may have written a file that a window shows.
+    LookPuttingAway(owner, Moment::AfterHandler);
+}
+
+bool Desktop::LookPuttingAway(const ChildWindow* owner, Moment moment) {
+    const auto shows = [owner] { return owner && owner->IsLoaded() && !owner->isHidden(); };
+    const bool shown = shows();
+    const FileStamps followed = owner ? owner->FollowedFiles().Files : FileStamps();
+    changedFiles_.clear();
     LookAtShownFiles();
+    if (shown && !shows()) {
+        // Else it would look like a button that closes its window.
+        SayPutAway(followed, moment);
+        return true;
+    }
+    return false;
 }
 
 bool Desktop::Attempt(const std::function<void()>& step) {
@@ -122,7 +129,7 @@ void Desktop::Adopt(ChildWindow* window, const QString& name) {
     window->hide();
 }
 
-void Desktop::SayPutAway(const FileStamps& followed) {
+void Desktop::SayPutAway(const FileStamps& followed, Moment moment) {
     // The window's own file, or the one of the window that it belongs to.
     const auto own = std::ranges::find_if(changedFiles_, [&followed](const QString& path) {
         return std::ranges::any_of(followed,
@@ -132,10 +139,11 @@ void Desktop::SayPutAway(const FileStamps& followed) {
         return;
     }
     const QString& path = own != changedFiles_.end() ? *own : changedFiles_.first();
-    prompts_.Message(QString("%1 has changed since this window showed it, so the window was closed "
-                             "before it acted.")
-                         .arg(WithHostSeparators(path)),
-                     MessageIcon::Information);
+    const QString message = moment == Moment::BeforeHandler
+                                ? "%1 has changed since this window showed it, so the window was "
+                                  "closed before it acted."
+                                : "%1 has changed, so the window that showed it was closed.";
+    prompts_.Message(message.arg(WithHostSeparators(path)), MessageIcon::Information);
 }
 
 void Desktop::DeleteUnloadedWindows() {

@@ -96,8 +96,13 @@ signals:
 
 private:
     void Adopt(ChildWindow* window, const QString& name);
+    /// When the shown files are looked at, around the handler of a control.
+    enum class Moment { BeforeHandler, AfterHandler };
+    /// Has the shown files looked at. True, after saying which file changed, when that puts away
+    /// `owner`, the window whose control was pressed.
+    bool LookPuttingAway(const ChildWindow* owner, Moment moment);
     /// Says which file put away the window whose control was pressed, which `followed` until then.
-    void SayPutAway(const FileStamps& followed);
+    void SayPutAway(const FileStamps& followed, Moment moment);
     void DeleteUnloadedWindows();
 
     Prompts& prompts_;
