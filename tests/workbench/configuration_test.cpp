@@ -44,7 +44,14 @@ TEST_F(ProjectDirectories, NameOnlyAFileInsideThemByWhicheverNameEitherIsGiven) 
         {field, field, '"' + folder_.Path("field/a.prj") + "\"  ", "a.prj"},
         {field, field, folder_.Path("field/../a.prj"), std::nullopt},
         {field, field, folder_.Path("field2/a.prj"), std::nullopt},
+        // ".." after a link leaves the folder that the link leads to.
+        {field, field, "inputs/up/../b.prj", "b.prj"},
+        {field, field, "inputs/out/../a.prj", std::nullopt},
     };
+    folder_.Write("field/output/a.og1", "");
+    folder_.Write("other/sub/a.prj", "");
+    QFile::link(folder_.Path("field/output"), folder_.Path("field/inputs/up"));
+    QFile::link(folder_.Path("other/sub"), folder_.Path("field/inputs/out"));
     for (const auto& [setting, startFolder, path, name] : cases) {
         EXPECT_EQ(Configured(setting, startFolder).NameOf(path), name) << path.toStdString();
     }

@@ -156,6 +156,10 @@ QString FullPath(const QString& folder, const QString& name) {
 
 QString AbsolutePathFrom(const QString& folder, const QString& path) {
     const QString full = IsFullPath(path) ? path : WithSlashes(folder) + '/' + WithSlashes(path);
+    // ".." after a link leaves the folder that the link leads to, as the host reads it.
+    if (WithSlashes(full).split('/').contains("..")) {
+        return WithHostSeparators(AbsoluteHostPath(full));
+    }
     return WithHostSeparators(QDir::cleanPath(WithSlashes(full)));
 }
 

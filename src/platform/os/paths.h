@@ -23,8 +23,9 @@ QString JoinPath(const QString& folder, const QString& name);
 /// Like JoinPath, except that a name which is a full path already stands for itself.
 QString FullPath(const QString& folder, const QString& name);
 
-/// The path as a full one, with the host's separators and without "." and "..": a relative path,
-/// such as ".\", is taken from `folder`, wherever the current folder has moved since.
+/// The path as a full one, with the host's separators and without "." and "..", which after a link
+/// leaves the folder that the link leads to. A relative path, such as ".\", is taken from
+/// `folder`, wherever the current folder has moved since.
 QString AbsolutePathFrom(const QString& folder, const QString& path);
 
 /// The text after the last separator, without trailing blanks.
