@@ -23,7 +23,8 @@
 #   looks at the shown files first: a window whose file has changed is drawn anew or put away before
 #   its handler acts. ChildWindow::On connects the controls of a window; only the menus connect by
 #   themselves. That holds for every signal of a control that the user sets off (released, toggled
-#   and the like); a lambda that takes the new state, such as a tick's, only passes it on.
+#   and the like); a lambda that names the new state, such as a tick's, only passes it on, while
+#   one that takes none or leaves it unnamed acts on the user's behalf.
 cmake_minimum_required(VERSION 3.25)
 
 # gate_src may be given, for the lint's own test.
@@ -49,10 +50,10 @@ set(gate_rules
     "fileio::Write[A-Za-z]*File\\(|Write(Inp|Measured)File\\("
     "^([a-z]+/[a-z_]+\\.(h|cpp)|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
     "writes an input file outside an editor, whose save asks before it replaces another's file"
-    "(WriteLines|WriteFile|AppendLines)\\([^;{]*(\\.(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq)[^A-Za-z]|\\.(ikw|iso|igr|isd|irn|iro|inp|iwq)\"|inputs|[Mm]easured)"
+    "(WriteLines|WriteFile|AppendLines)\\([^;{]*(\\.(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq)[^A-Za-z]|\\.(ikw|iso|igr|isd|irn|iro|inp|iwq|IKW|ISO|IGR|ISD|IRN|IRO|INP|IWQ)\"|inputs(/|\\\\\\\\)|[Mm]easured(File|Path))"
     "^(project/[a-z_]+\\.cpp|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
     "writes an input file by a plain writer outside an editor, whose save asks before it replaces another's file"
-    "connect\\([^;]*&Q(Action|[A-Za-z]*Button|ComboBox|CheckBox|GroupBox|[A-Za-z]*Edit|Menu|[A-Za-z]*Widget|[A-Za-z]*View|[A-Za-z]*SpinBox|Slider|Dial|TabBar)::(triggered|clicked|pressed|released|toggled|activated|textActivated|currentIndexChanged|currentTextChanged|stateChanged|checkStateChanged|returnPressed|editingFinished|valueChanged|item[A-Za-z]*|doubleClicked)[^;]*(\\[[^;(){}]*[]][ \n]*\\{|,[ \n]*&[A-Za-z_:]+\\))"
+    "connect\\([^;]*&Q(Action|[A-Za-z]*Button[A-Za-z]*|ComboBox|CheckBox|GroupBox|[A-Za-z]*Edit|Menu[A-Za-z]*|[A-Za-z]*Widget|[A-Za-z]*View|[A-Za-z]*SpinBox|Slider|Dial|TabBar|Shortcut)::(triggered|clicked|pressed|released|toggled|activated|textActivated|currentIndexChanged|currentTextChanged|currentChanged|stateChanged|checkStateChanged|returnPressed|editingFinished|valueChanged|sliderReleased|id[A-Z][a-z]+|accepted|rejected|item[A-Za-z]*|cell[A-Za-z]*|doubleClicked)[^;]*(\\[[^;(){}]*[]][ \n]*(\\([ \n]*([A-Za-z_:<>]+[ \n]*)?\\)[ \n]*)?(mutable[ \n]*)?(->[ \n]*[A-Za-z_:]+[ \n]*)?\\{|,[ \n]*&[A-Za-z_:]+[ \n]*(,[ \n]*Qt::[A-Za-z]+[ \n]*)?(/\\*[^*]*\\*/[ \n]*)?\\))"
     "^workbench/windows/(workbench|main_window)\\.cpp$"
     "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first")
 
