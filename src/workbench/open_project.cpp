@@ -69,6 +69,7 @@ void OpenProject::Close() {
     open_ = false;
     shownWorkingDir_.reset();
     typed_ = false;
+    unsavedNames_ = false;
     own_ = {};
     ClearFiles();
     emit Changed();
@@ -80,22 +81,26 @@ void OpenProject::FinishReading(const QString& path, const FileStamp& before, bo
         contentsDiffer || !own_.Include(path) ||
         (typed_ && !SameFile(projectDir_.Resolve(*shownWorkingDir_), projectDir_.Folder()));
     own_.NoteRead(before);
+    unsavedNames_ = false;
     Become(BareFileName(path), replaced);
 }
 
 void OpenProject::FinishCreating(const QString& name) {
     own_ = {};
     dirty_ = true;
+    unsavedNames_ = true;
     Become(name, true);
 }
 
 void OpenProject::FinishWriting(const QString& path) {
     own_.NoteWritten(path);
     dirty_ = false;
+    unsavedNames_ = false;
 }
 
 void OpenProject::Edit(QString& text, const QString& newText) {
     dirty_ |= text != newText;
+    unsavedNames_ |= text != newText;
     text = newText;
     emit Changed();
 }

@@ -40,6 +40,9 @@ public:
     /// leads out of the project directory.
     QString SavePath() const;
     const OwnFiles& Own() const { return own_; }
+    /// Whether a name has been typed since the project was read or written, or it is new: a model
+    /// that reads its file would miss that, even where no editor shows it any more.
+    bool HoldsUnsavedNames() const { return unsavedNames_; }
 
     ProjectIdentity Identity() const { return {name_, own_.Latest(), WorkingDir()}; }
     bool Is(const ProjectIdentity& identity) const;
@@ -99,6 +102,7 @@ private:
     /// Typed by the user, when `typed_`, or the placeholder of a blank project.
     std::optional<QString> shownWorkingDir_;
     bool typed_ = false;
+    bool unsavedNames_ = false;
     OwnFiles own_;
 };
 

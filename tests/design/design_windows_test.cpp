@@ -219,6 +219,30 @@ TEST_F(DesignWindows, ARunTakesTheBaseProjectsAsTheirEditorsShowThem) {
     EXPECT_EQ(folder.Read(kResults), firstRun);
 }
 
+TEST_F(DesignWindows, NamesTypedIntoAProjectEditorThatWasHiddenAgainAreSavedAndRun) {
+    folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
+    folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp"));
+    const struct {
+        const char *Show, *Hide, *Editor, *Box, *Name, *Project;
+    } cases[] = {
+        {"cmdShowVFS", "cmdHideVFS", "frmEditPrj", "txtBufferPropFile", "inputs\\sparse.igr",
+         "sample.prj"},
+        {"cmdShowKZ", "cmdHideKZ", "frmEditKZPrj", "txtKZInpFile", "inputs\\other.inp",
+         "sample.lis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Editor);
+        const WindowDriver setup = SetUpDesign("sample.prj");
+        setup.Click(c.Show);
+        Window(c.Editor).Type(c.Box, c.Name);
+        setup.Click(c.Hide);
+        setup.Click("cmdDone");
+        // The project that the results name holds what was run.
+        EXPECT_THAT(folder.Read(c.Project), HasText(c.Name));
+        setup.Click("cmdCancel");
+    }
+}
+
 TEST_F(DesignWindows, AnotherProjectOpenedSinceTheSetUpIsNotRun) {
     folder.Write("north.prj", folder.Read("sample.prj"));
     folder.Write("north.lis", folder.Read("sample.lis"));

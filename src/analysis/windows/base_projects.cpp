@@ -181,15 +181,15 @@ void LoadBaseLorvenInputs(Workbench& bench) {
 bool SaveBaseProjects(Workbench& bench) {
     const WorkbenchState& state = bench.State;
     // Neither is saved when the other is refused. A project is saved while the user sees one of
-    // its editors, which the design keeps hidden until the user asks for them, and when its file
-    // has been written by someone else: the run would take the names that the editor holds, so
-    // the save asks first.
-    const bool field =
-        IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz) &&
-        (ShowsEditor<KzProjectEditor, KzInputEditor>(bench) || IsChangedElsewhere(bench.Kz));
-    const bool strip =
-        IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip) &&
-        (ShowsEditor<ProjectEditor, InputEditor>(bench) || IsChangedElsewhere(bench.Strip));
+    // its editors, which the design keeps hidden until the user asks for them, while it holds
+    // names that were typed into one, and when its file has been written by someone else: the run
+    // takes the names that the project holds, so the save asks first.
+    const bool field = IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz) &&
+                       (ShowsEditor<KzProjectEditor, KzInputEditor>(bench) ||
+                        bench.Kz.HoldsUnsavedNames() || IsChangedElsewhere(bench.Kz));
+    const bool strip = IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip) &&
+                       (ShowsEditor<ProjectEditor, InputEditor>(bench) ||
+                        bench.Strip.HoldsUnsavedNames() || IsChangedElsewhere(bench.Strip));
     return (!field || fileio::SaveFileLisForRun(bench)) &&
            (!strip || fileio::SaveFilePrjForRun(bench));
 }
