@@ -209,11 +209,20 @@ TEST_F(AnalysisSetups, GoWhenTheProjectDirectoryMoves) {
         SetUpFilterStrip(menu);
         Menu("mnuChgIni");
         Window("frmSetIni").Type("txtProjDir", programFolder.Path());
-        prompts.ExpectMessage("The open projects were closed");
+        prompts.ExpectMessage("The open projects and the windows of their files were closed");
         Window("frmSetIni").Click("cmdAccept");
         EXPECT_TRUE(bench.Desk().VisibleWindows().isEmpty()) << menu;
         bench.ConfigValues.ProjDir = folder.Path();
     }
+
+    // A set-up window says so too when it goes alone, after its project was closed.
+    SetUpFilterStrip("mnuLorvSensParam");
+    bench.Desk().Unload("frmEditPrj");
+    Menu("mnuChgIni");
+    Window("frmSetIni").Type("txtProjDir", programFolder.Path());
+    prompts.ExpectMessage("The open projects and the windows of their files were closed");
+    Window("frmSetIni").Click("cmdAccept");
+    EXPECT_FALSE(IsLoaded(kStrip));
 }
 
 }  // namespace

@@ -426,8 +426,8 @@ TEST_F(ProjectsElsewhere, AreClosedWhenTheProjectDirectoryIsMovedToTheirNamesake
     Menu("mnuChgIni");
     Window("frmSetIni").Type("txtProjDir", Elsewhere());
     prompts.ExpectMessage(
-        "The open projects were closed, as their files lie in the previous "
-        "project directory:\n" +
+        "The open projects and the windows of their files were closed, as their files lie in "
+        "the previous project directory:\n" +
         folder.Path());
     Window("frmSetIni").Click("cmdAccept");
 

@@ -214,7 +214,7 @@ TEST_F(Shell, OptionsKeepTheSpellingOfAFolderPickedAgainAndTakeAnother) {
         EXPECT_EQ(Window("frmSetIni").Text("txtProjDir"), stored);
         const bool moved = stored != kCurrentFolder;
         if (moved) {
-            prompts.ExpectMessage("The open projects were closed");
+            prompts.ExpectMessage("The open projects and the windows of their files were closed");
         }
         Window("frmSetIni").Click("cmdAccept");
         EXPECT_EQ(bench.ConfigValues.ProjDir, stored);

@@ -92,14 +92,16 @@ void SetupWindow::AcceptAndSave() {
     config.Associate = associate_->isChecked() ? "1" : "0";
     bench_.State.DebugMode = debug_->isChecked();
 
-    // The open projects' names would now lead to another project's files.
+    // The open projects' names would now lead to another project's files, and so would those of
+    // the windows that go with them.
     if (!SameFile(previousFolder, bench_.ProjectDir())) {
+        const qsizetype shownBefore = Desk().VisibleWindows().size();
         const bool projectsWereOpen = bench_.Strip.IsOpen() || bench_.Kz.IsOpen();
         fileio::PutAwayProjects(bench_);
-        if (projectsWereOpen) {
-            Prompt().Message(QString("The open projects were closed, as their files lie in the "
-                                     "previous project directory:\n%1\nOpen a project of the new "
-                                     "one:\n%2")
+        if (projectsWereOpen || Desk().VisibleWindows().size() < shownBefore) {
+            Prompt().Message(QString("The open projects and the windows of their files were "
+                                     "closed, as their files lie in the previous project "
+                                     "directory:\n%1\nOpen a project of the new one:\n%2")
                                  .arg(WithHostSeparators(previousFolder),
                                       WithHostSeparators(bench_.ProjectDir())),
                              MessageIcon::Information);
