@@ -166,6 +166,23 @@ TEST_F(PlotWindows, APlotOfAnEditorStaysThroughTheEditorsOwnSaveAndShowsWhatItSa
     }
 }
 
+TEST_F(PlotWindows, EditPlotStaysWithWhatWasTypedWhenTheEditorSavesOtherValues) {
+    OpenProject();
+    Window("frmEditPrj").Click("cmdEditIRN");
+    Window("frmEditIrn").Type("txtHyet", "1, 3\n60, 3");
+    Window("frmEditIrn").Click("cmdPlot");
+    Window("frmplthyet").Click("cmdEditPlot");
+    Window("frmEditGraph").Type("txtTitle", "Storm");
+    Window("frmEditIrn").Type("txtHyet", "1, 3\n60, 5");
+    Window("frmEditIrn").Click("cmdSaveirn");
+    const std::vector<ChartPoint> saved = Points("frmplthyet");
+    ASSERT_TRUE(IsShown("frmEditGraph"));
+    EXPECT_EQ(Window("frmEditGraph").Text("txtTitle"), "Storm");
+    // Cancel brings back the titles and scales on what was saved, not the old series.
+    Window("frmEditGraph").Click("cmdCancel");
+    EXPECT_EQ(Points("frmplthyet"), saved);
+}
+
 TEST_F(PlotWindows, APlotOfTheFileGoesWhenAnEditorSavesOverIt) {
     // Drawn from what the file held, not from the editor's values.
     OpenProject();

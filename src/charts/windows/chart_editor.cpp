@@ -83,6 +83,12 @@ public:
 
     bool Edits(const ChartControl& chart) const { return chart_ == &chart; }
 
+    /// The chart that the dialog works on has new series, but the same titles and scales.
+    void TakeNewSeries() {
+        savedPlotSettings_.Series = chart_->Data().Series;
+        savedPlotSettings_.Bars = chart_->Data().Bars;
+    }
+
     void Open(ChartControl& chart, QSize size) {
         chart_ = &chart;
         savedPlotSettings_ = chart.Data();
@@ -184,6 +190,15 @@ void CloseEditorOf(Desktop& desktop, const ChartControl& chart) {
         auto* editor = desktop.Find<ChartEditor>(name);
         if (editor && editor->Edits(chart)) {
             editor->Unload();
+        }
+    }
+}
+
+void KeepEditorOf(Desktop& desktop, const ChartControl& chart) {
+    for (const char* name : {kGraphEditorName, kChartEditorName}) {
+        auto* editor = desktop.Find<ChartEditor>(name);
+        if (editor && editor->Edits(chart)) {
+            editor->TakeNewSeries();
         }
     }
 }

@@ -50,8 +50,9 @@ bool PlotWindow::Redraw(ChartData chart) {
     if (Chart().Shows(chart)) {
         return true;
     }
-    PlotRoutines::CloseEditorOf(Desk(), Chart());
+    // What the user has typed into "Edit Plot" stays: the chart keeps its titles and scales.
     ShowRedrawnChart(chart);
+    PlotRoutines::KeepEditorOf(Desk(), Chart());
     return false;
 }
 
