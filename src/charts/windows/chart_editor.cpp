@@ -173,6 +173,16 @@ private:
     ChartData savedPlotSettings_;
 };
 
+/// The dialog that works on the chart, if one does.
+ChartEditor* EditorOf(Desktop& desktop, const ChartControl& chart) {
+    for (const char* name : {kGraphEditorName, kChartEditorName}) {
+        if (auto* editor = desktop.Find<ChartEditor>(name); editor && editor->Edits(chart)) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void OpenGraphEditor(Desktop& desktop, ChartControl& chart) {
@@ -186,20 +196,14 @@ void OpenChartEditor(Desktop& desktop, ChartControl& chart) {
 }
 
 void CloseEditorOf(Desktop& desktop, const ChartControl& chart) {
-    for (const char* name : {kGraphEditorName, kChartEditorName}) {
-        auto* editor = desktop.Find<ChartEditor>(name);
-        if (editor && editor->Edits(chart)) {
-            editor->Unload();
-        }
+    if (ChartEditor* editor = EditorOf(desktop, chart)) {
+        editor->Unload();
     }
 }
 
 void KeepEditorOf(Desktop& desktop, const ChartControl& chart) {
-    for (const char* name : {kGraphEditorName, kChartEditorName}) {
-        auto* editor = desktop.Find<ChartEditor>(name);
-        if (editor && editor->Edits(chart)) {
-            editor->TakeNewSeries();
-        }
+    if (ChartEditor* editor = EditorOf(desktop, chart)) {
+        editor->TakeNewSeries();
     }
 }
 
