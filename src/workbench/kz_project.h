@@ -18,7 +18,7 @@ public:
     /// Becomes "Untitled.lis".
     void StartNew();
     /// Becomes the project at `path`, or throws and stays as it is.
-    void Read(const QString& path);
+    void Read(const QString& path) override;
     void Write(const QString& path);
 
     /// False only while the file at SavePath is known to hold this project as it stands.

@@ -1,5 +1,7 @@
 #include "workbench/open_project.h"
 
+#include <QScopedValueRollback>
+
 #include "platform/os/paths.h"
 #include "project/project_names.h"
 
@@ -32,6 +34,11 @@ QString OpenProject::SavePath() const {
 
 bool OpenProject::Is(const ProjectIdentity& identity) const {
     return name_ == identity.Name && (identity.Path.isEmpty() || own_.Include(identity.Path));
+}
+
+void OpenProject::ReadAnew() {
+    const QScopedValueRollback anew(readingAnew_, true);
+    Read(own_.Latest());
 }
 
 void OpenProject::SetName(const QString& name) {
@@ -73,16 +80,19 @@ void OpenProject::Close() {
     own_ = {};
     ClearFiles();
     emit Changed();
+    emit FileNoted();
 }
 
 void OpenProject::FinishReading(const QString& path, const FileStamp& before, bool contentsDiffer) {
     // Until now its names may have led into the folder that the user typed.
     const bool replaced =
-        contentsDiffer || !own_.Include(path) ||
-        (typed_ && !SameFile(projectDir_.Resolve(*shownWorkingDir_), projectDir_.Folder()));
+        !readingAnew_ &&
+        (contentsDiffer || !own_.Include(path) ||
+         (typed_ && !SameFile(projectDir_.Resolve(*shownWorkingDir_), projectDir_.Folder())));
     own_.NoteRead(before);
     unsavedNames_ = false;
     Become(BareFileName(path), replaced);
+    emit FileNoted();
 }
 
 void OpenProject::FinishCreating(const QString& name) {
@@ -90,19 +100,33 @@ void OpenProject::FinishCreating(const QString& name) {
     dirty_ = true;
     unsavedNames_ = true;
     Become(name, true);
+    emit FileNoted();
 }
 
 void OpenProject::FinishWriting(const QString& path) {
     own_.NoteWritten(path);
     dirty_ = false;
     unsavedNames_ = false;
+    emit FileNoted();
 }
 
 void OpenProject::Edit(QString& text, const QString& newText) {
-    dirty_ |= text != newText;
-    unsavedNames_ |= text != newText;
+    if (text != newText) {
+        NoteEdit();
+    }
     text = newText;
     emit Changed();
+}
+
+void OpenProject::NoteEdit() {
+    dirty_ = true;
+    unsavedNames_ = true;
+}
+
+void OpenProject::WithoutEdit(const std::function<void()>& change) {
+    const QScopedValueRollback keepDirty(dirty_);
+    const QScopedValueRollback keepUnsaved(unsavedNames_);
+    change();
 }
 
 void OpenProject::Become(const QString& name, bool replaced) {

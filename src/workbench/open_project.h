@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 #include "platform/os/own_files.h"
@@ -47,6 +48,13 @@ public:
     ProjectIdentity Identity() const { return {name_, own_.Latest(), WorkingDir()}; }
     bool Is(const ProjectIdentity& identity) const;
 
+    /// Becomes the project at `path`, or throws and stays as it is.
+    virtual void Read(const QString& path) = 0;
+    /// Reads the project's file again after someone else has written it, or throws and stays as it
+    /// is. The names that the file still gives lead to the same files as before, so nothing that
+    /// shows one of them lets go, as it does when another project takes this one's place.
+    void ReadAnew();
+
     void SetName(const QString& name);
     /// Sets the name chosen for a Save As, which the editor's caption follows.
     void Rename(const QString& name);
@@ -71,6 +79,9 @@ signals:
     void Replaced();
     /// The project has been given a new name other than by typing it.
     void Renamed();
+    /// The project has been read from its file or written to one, or has none any more: Own()
+    /// holds the stamp of the file that holds what the project holds.
+    void FileNoted();
 
 protected:
     /// `projectDir` has to outlive the project.
@@ -86,6 +97,10 @@ protected:
 
     /// Sets one of the project's texts, as an edit.
     void Edit(QString& text, const QString& newText);
+    /// Something that the project's file holds has been changed by the user.
+    void NoteEdit();
+    /// Runs `change`, which only brings the project in line with its other files: that is no edit.
+    void WithoutEdit(const std::function<void()>& change);
     /// Puts placeholders where the names of the files were.
     virtual void ClearFiles() = 0;
 
@@ -103,6 +118,8 @@ private:
     std::optional<QString> shownWorkingDir_;
     bool typed_ = false;
     bool unsavedNames_ = false;
+    /// Reading the same file again, which replaces nothing.
+    bool readingAnew_ = false;
     OwnFiles own_;
 };
 

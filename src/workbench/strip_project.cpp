@@ -105,10 +105,23 @@ void StripProject::RequireInputsRead() const {
 
 void StripProject::SetWaterQuality(bool on) {
     const bool wasOn = std::exchange(waterQuality_, on);
+    // The tick is stored in the project's file, as the names are.
+    if (on != wasOn) {
+        NoteEdit();
+    }
     if (on && !wasOn && !IsUnread(&List::Iwq)) {
         DeriveWaterQualityNames();
     }
     emit Changed();
+}
+
+void StripProject::TakeWaterQualityOption(WaterQualityOption option) {
+    WithoutEdit([&] {
+        SetWaterQuality(option != WaterQualityOption::None);
+        if (option > WaterQualityOption::Pesticides) {
+            DeriveWaterQualityNames();
+        }
+    });
 }
 
 void StripProject::DeriveWaterQualityNames() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/project_files.h"
+#include "project/records.h"
 #include "workbench/open_project.h"
 
 namespace lorven {
@@ -19,7 +20,7 @@ public:
     void StartNew();
     /// Becomes the project at `path`, or throws and stays as it is. No name carries over: an input
     /// that the file doesn't give has its placeholder, and an output is named after the project.
-    void Read(const QString& path);
+    void Read(const QString& path) override;
 
     /// Save keeps the room of the water-quality lines in a project without them; Save As doesn't.
     enum class Layout { ThirteenLines, NoEmptyLines };
@@ -46,6 +47,9 @@ public:
     void SetWaterQuality(bool on);
     /// Names the two files after the runoff and the balances, as the project was last stored.
     void DeriveWaterQualityNames();
+    /// Takes the tick, and for an option past pesticides the two names, from the option that the
+    /// overland-flow file gives. That brings the project in line with its file: it is no edit.
+    void TakeWaterQualityOption(WaterQualityOption option);
 
 private:
     void ClearFiles() override;

@@ -500,7 +500,7 @@ TEST_F(CalibrationWindows, RunWithTheTypedValuesOfTheOpenEditors) {
     Window("frmEditikw").Type("txtfwidth", "20");
     flow.Click("cmdRunInvSim");
     EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
-    EXPECT_FALSE(IsShown("frmEditikw"));
+    EXPECT_EQ(Window("frmEditikw").Text("txtfwidth"), "20");
     FinishConsole();
 }
 

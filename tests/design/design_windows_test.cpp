@@ -257,32 +257,34 @@ TEST_F(DesignWindows, AnotherProjectOpenedSinceTheSetUpIsNotRun) {
     }
 }
 
-TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereRunsOnlyWithTheNamesThatItsEditorHolds) {
+TEST_F(DesignWindows, ABaseProjectRewrittenElsewhereIsReadAnewAndRunAsItsFileIsNow) {
     folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
     folder.Write("inputs/other.inp", folder.Read("inputs/sample.inp"));
     const struct {
         const char* Project;
+        const char* Editor;
+        const char* Box;
         const char* Input;
         const char* Other;
-    } rewrites[] = {{"sample.prj", "sample.igr", "sparse.igr"},
-                    {"sample.lis", "sample.inp", "other.inp"}};
+        const char* StemSpacing;
+    } rewrites[] = {
+        {"sample.prj", "frmEditPrj", "txtBufferPropFile", "sample.igr", "sparse.igr", "3.5"},
+        {"sample.lis", "frmEditKZPrj", "txtKZInpFile", "sample.inp", "other.inp", "2"},
+    };
     for (const auto& rewrite : rewrites) {
         const QByteArray ours = folder.Read(rewrite.Project);
         const QByteArray theirs = QByteArray(ours).replace(rewrite.Input, rewrite.Other);
-        for (const bool replace : {false, true}) {
-            const WindowDriver setup = SetUpDesign("sample.prj");
-            folder.Write(rewrite.Project, theirs);
-            prompts.ExpectQuestion(folder.Path(rewrite.Project), replace);
-            if (!replace) {
-                prompts.ExpectMessage("The run was not started");
-            }
-            setup.Click("cmdDone");
-            EXPECT_EQ(folder.Has(kResults), replace) << rewrite.Project;
-            EXPECT_EQ(folder.Read(rewrite.Project).contains(rewrite.Other), !replace);
-            EXPECT_EQ(setup.Text("txtBaseSpace"), "2");
-            QFile::remove(folder.Path(kResults));
-            folder.Write(rewrite.Project, ours);
-        }
+        const WindowDriver setup = SetUpDesign("sample.prj");
+        folder.Write(rewrite.Project, theirs);
+        setup.Click("cmdDone");
+        EXPECT_TRUE(folder.Has(kResults)) << rewrite.Project;
+        EXPECT_EQ(folder.Read(rewrite.Project), theirs);
+        EXPECT_EQ(setup.Text("txtBaseSpace"), rewrite.StemSpacing);
+        EXPECT_TRUE(Window(rewrite.Editor).Text(rewrite.Box).contains(rewrite.Other))
+            << rewrite.Project;
+        QFile::remove(folder.Path(kResults));
+        folder.Write(rewrite.Project, ours);
+        setup.Click("cmdCancel");
     }
 }
 

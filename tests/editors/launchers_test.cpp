@@ -44,7 +44,7 @@ TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
     Window("frmEditikw").Type("txtfwidth", "20");
     Window("frmEditPrj").Click("cmdRunProj");
     EXPECT_THAT(folder.Read("inputs/sample.ikw"), HasText("\r\n 20\r\n"));
-    EXPECT_FALSE(IsShown("frmEditikw"));
+    EXPECT_EQ(Window("frmEditikw").Text("txtfwidth"), "20");
     EXPECT_THAT(FinishConsole(), HasText("Wrote output\\sample.osp"));
 
     // The same for a Save of the project, and a file in the way is kept when the user says No.

@@ -2,7 +2,6 @@
 
 #include <QScopeGuard>
 
-#include "editors/windows/input_editor.h"
 #include "editors/windows/kz_input_editor.h"
 #include "editors/windows/kz_project_editor.h"
 #include "editors/windows/overland_flow_editor.h"
@@ -111,19 +110,6 @@ bool IsNamedOpenBase(const ProjectDirectory& directory, const ProjectIdentity& b
     return !base.Name.isEmpty() && IsOpenBase(directory, base, open);
 }
 
-/// Whether the user sees an editor of the project or of one of its inputs.
-template <class... Editors>
-bool ShowsEditor(const Workbench& bench) {
-    return std::ranges::any_of(bench.Desk().VisibleWindows(), [](const ChildWindow* window) {
-        return (dynamic_cast<const Editors*>(window) || ...);
-    });
-}
-
-bool IsChangedElsewhere(const OpenProject& project) {
-    const QString path = project.SavePath();
-    return FileExists(path) && !project.Own().HoldsOwnValues(path);
-}
-
 }  // namespace
 
 bool HoldsTypedFlow(const Workbench& bench) {
@@ -180,18 +166,14 @@ void LoadBaseLorvenInputs(Workbench& bench) {
 
 bool SaveBaseProjects(Workbench& bench) {
     const WorkbenchState& state = bench.State;
-    // Neither is saved when the other is refused. A project is saved while the user sees one of
-    // its editors, which the design keeps hidden until the user asks for them, while it holds
-    // names that were typed into one, and when its file has been written by someone else: the run
-    // takes the names that the project holds, so the save asks first.
-    const bool field = IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz) &&
-                       (ShowsEditor<KzProjectEditor, KzInputEditor>(bench) ||
-                        bench.Kz.HoldsUnsavedNames() || IsChangedElsewhere(bench.Kz));
-    const bool strip = IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip) &&
-                       (ShowsEditor<ProjectEditor, InputEditor>(bench) ||
-                        bench.Strip.HoldsUnsavedNames() || IsChangedElsewhere(bench.Strip));
-    return (!field || fileio::SaveFileLisForRun(bench)) &&
-           (!strip || fileio::SaveFilePrjForRun(bench));
+    // Neither is saved when the other is refused. Of each, only what the user has typed is saved,
+    // for the run takes the names that the project holds and the inputs' files. A project whose
+    // file someone else has written has been read anew unless something was typed into it, and
+    // then the save asks first.
+    const bool field = IsNamedOpenBase(bench.Directory, state.BaseKzProject, bench.Kz);
+    const bool strip = IsNamedOpenBase(bench.Directory, state.BaseProject, bench.Strip);
+    return (!field || fileio::SaveTypedLisForRun(bench)) &&
+           (!strip || fileio::SaveTypedPrjForRun(bench));
 }
 
 BaseProjects ReadBaseProjects(const Workbench& bench, FileStamps* readFrom) {

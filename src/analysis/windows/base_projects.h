@@ -26,9 +26,10 @@ namespace ExecRun {
 void LoadBaseKzInputs(Workbench& bench);
 void LoadBaseLorvenInputs(Workbench& bench);
 
-/// Saves what the open editors of the base projects show, as a run of the project does: the models
-/// read the files. False, after saying so, when the user keeps a file that is in the way. Throws
-/// before anything is saved when another project is open in place of one of them.
+/// Saves what the user has typed into the base projects and the open editors of their inputs, as
+/// their own saves would: the models read the files. A base that nothing was typed into stays as it
+/// is. False, after saying so, when the user keeps a file that is in the way. Throws before
+/// anything is saved when another project is open in place of one of them.
 [[nodiscard]] bool SaveBaseProjects(Workbench& bench);
 
 /// The projects that were loaded so, as their files are now: since then the editors may have left

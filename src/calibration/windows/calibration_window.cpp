@@ -156,14 +156,14 @@ void CalibrationWindow::Run() {
         !editor || !editor->HoldsTypedRowsOf(plan.MeasuredFile)) {
         RequireMeasuredFile(plan, bench_.Directory);
     }
-    // The calibrator reads the project's files: what its editors show is saved first, as for a run.
-    if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {
+    // The calibrator reads the project's files: what was typed into its editors is saved first.
+    if (IsOpenProject(plan) && !fileio::SaveTypedPrjForRun(bench_)) {
         return;
     }
     // So does it read the measured series, never the editor's rows.
     if (auto* editor = bench_.Find<MeasuredDataEditor>();
         editor && !editor->SaveTypedRowsOf(plan.MeasuredFile)) {
-        fileio::RunNotStarted(bench_);
+        fileio::RunNotStarted(bench_, editor);
         return;
     }
     WriteInverseCfg(plan, bench_.Directory);

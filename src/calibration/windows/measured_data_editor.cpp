@@ -147,7 +147,7 @@ bool MeasuredDataEditor::SaveFileMeas() {
     flxgrdFills::CheckMeasHydText(table_->toPlainText());
     const MeasuredSeries series = flxgrdFills::ParseMeasHydText(table_->toPlainText());
     const QString path = PathOf(fileName_->text());
-    if (!Prompt().MayReplace(path, own_)) {
+    if (!MayReplace(path, own_)) {
         return false;
     }
     WriteMeasuredFile(path, series);

@@ -172,7 +172,13 @@ void DesignSetupWindow::ChangeLorvenProject() {
     }
 }
 
-void DesignSetupWindow::ReopenBaseProjects() {
+bool DesignSetupWindow::ReopenBaseProjects() {
+    // Opening the files again would drop names typed into the projects since they were read or
+    // saved, so these are saved first, as a run saves them.
+    if ((bench_.Kz.HoldsUnsavedNames() || bench_.Strip.HoldsUnsavedNames()) &&
+        !ExecRun::SaveBaseProjects(bench_)) {
+        return false;
+    }
     if (const QString path = bench_.State.BaseKzProject.Path; !path.isEmpty()) {
         fileio::OpenFileLis(bench_, path);
         ExecRun::LoadBaseKzInputs(bench_);
@@ -186,6 +192,7 @@ void DesignSetupWindow::ReopenBaseProjects() {
         ExecRun::LoadBaseLorvenInputs(bench_);
         bench_.Hide<ProjectEditor>();
     }
+    return true;
 }
 
 DesignEntries DesignSetupWindow::Entries() const {
@@ -207,8 +214,11 @@ DesignEntries DesignSetupWindow::Entries() const {
 
 void DesignSetupWindow::Run() {
     bench_.Batches().RefuseWhileRunning();
-    if (std::exchange(reopenRequested_, false)) {
-        ReopenBaseProjects();
+    if (reopenRequested_) {
+        if (!ReopenBaseProjects()) {
+            return;
+        }
+        reopenRequested_ = false;
     }
     actions_.Run([this] {
         // The base values that aren't varied are those of the files, as the window shows them.

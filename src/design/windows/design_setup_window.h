@@ -44,7 +44,9 @@ private:
     void ShowBase();
     void ChangeKzProject();
     void ChangeLorvenProject();
-    void ReopenBaseProjects();
+    /// Opens the base projects again from their files, after saving what was typed into them.
+    /// False, after saying so, when the user keeps a file that the save would replace.
+    bool ReopenBaseProjects();
     DesignEntries Entries() const;
     void Run();
 

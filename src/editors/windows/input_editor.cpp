@@ -70,7 +70,7 @@ bool InputEditor::Save() {
     const QString name = fileName_->text();
     Project().RequireWorkingDirHeld();
     const QString path = bench_.Directory.PathOf(name);
-    if (!Prompt().MayReplace(path, own_)) {
+    if (!MayReplace(path, own_)) {
         return false;
     }
     Write(path);

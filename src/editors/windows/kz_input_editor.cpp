@@ -209,7 +209,7 @@ bool KzInputEditor::SaveKzInput() {
 
 bool KzInputEditor::SettleFileName() {
     if (!fileName_->text().contains(kNoFileSelected)) {
-        return Prompt().MayReplace(bench_.ProjectPath(fileName_->text()), own_);
+        return MayReplace(bench_.ProjectPath(fileName_->text()), own_);
     }
     const QString path = Prompt().SaveFile(KzInputRequest(bench_)).value_or(QString());
     if (!path.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "editors/windows/overland_flow_editor.h"
 
 #include "charts/windows/plot_routines.h"
+#include "platform/os/error.h"
 #include "platform/ui/picture.h"
 #include "project/overland_flow_file.h"
 #include "project/table_text.h"
@@ -47,22 +48,28 @@ InputRead LoadIkwSilently(Workbench& bench) {
 }
 
 bool RewriteIkwFile(Workbench& bench) {
-    // Reading the file would throw away what the user has typed into the open editor. One that
-    // shows a file which the project has given up since is put away below: the project's file is
-    // the one saved and run.
+    // Reading the file would throw away what the user has typed into the open editor, which stays
+    // open with what was saved, as every input editor does. One that shows a file which the
+    // project has given up since is put away below: the project's file is the one saved and run.
     if (auto* editor = bench.Find<OverlandFlowEditor>();
         editor && !editor->isHidden() && editor->ShowsProjectFile()) {
-        if (!editor->SaveShownForm()) {
-            return false;
-        }
-        PutAwayIkwEditors(bench);
-        return true;
+        return editor->SaveShownForm();
     }
     if (LoadIkwSilently(bench) == InputRead::Failed) {
         return false;
     }
     SaveFileIkw(bench, bench.Strip.ShownPath(kIkw));
     return true;
+}
+
+bool IkwHoldsTick(const Workbench& bench) {
+    Flow flow;
+    try {
+        ReadIkwFile(bench.Strip.ShownPath(kIkw), flow);
+    } catch (const Error&) {
+        return false;
+    }
+    return (flow.WqOption != WaterQualityOption::None) == bench.Strip.WaterQuality();
 }
 
 }  // namespace fileio

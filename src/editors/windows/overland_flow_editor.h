@@ -18,6 +18,9 @@ InputRead LoadIkwSilently(Workbench& bench);
 /// message, when the file can't be read, or when the user keeps a file that is in the way; throws
 /// when it can't be written.
 bool RewriteIkwFile(Workbench& bench);
+/// Whether the water-quality flag of the project's overland-flow file says what the project's
+/// tick says: a model takes it from that file. False when the file can't be read.
+bool IkwHoldsTick(const Workbench& bench);
 
 }  // namespace fileio
 

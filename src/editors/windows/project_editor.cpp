@@ -184,10 +184,7 @@ void ProjectEditor::GraphBalances() {
 void ProjectEditor::TakeWaterQualityFromIkw() {
     if (fileio::LoadIkwSilently(Bench()) == InputRead::Done) {
         const WaterQualityOption option = Bench().Model.OverlandFlow.WqOption;
-        project_.SetWaterQuality(option != WaterQualityOption::None);
-        if (option > WaterQualityOption::Pesticides) {
-            project_.DeriveWaterQualityNames();
-        }
+        project_.TakeWaterQualityOption(option);
         wqListIndex_ = ListIndexOf(option);
     }
 }

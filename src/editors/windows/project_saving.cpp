@@ -3,6 +3,7 @@
 #include "editors/windows/file_requests.h"
 #include "editors/windows/kz_input_editor.h"
 #include "editors/windows/overland_flow_editor.h"
+#include "editors/windows/project_window.h"
 #include "platform/os/error.h"
 #include "platform/os/paths.h"
 
@@ -11,8 +12,32 @@ namespace {
 
 constexpr const char* kCantWrite = "SaveFilePrj: Can't open file: ";
 
+/// Which of the open input editors a save before a run saves.
+enum class Editors {
+    Every,
+    Typed,  ///< Those that hold values typed since they were read or saved.
+};
+
+/// The window that shows the project, a hidden one too.
+ProjectWindow* EditorOf(const Workbench& bench, const OpenProject& project) {
+    for (ChildWindow* window : bench.Desk().LoadedWindows()) {
+        if (auto* editor = dynamic_cast<ProjectWindow*>(window); editor && editor->Shows(project)) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
 bool MaySave(Workbench& bench, const OpenProject& project) {
-    return bench.Prompt().MayReplace(project.SavePath(), project.Own());
+    const QString path = project.SavePath();
+    ProjectWindow* editor = EditorOf(bench, project);
+    return editor ? editor->MayReplace(path, project.Own())
+                  : bench.Prompt().MayReplace(path, project.Own());
+}
+
+/// MaySave before a run, which says that it was not started when the user keeps the file.
+bool MaySaveForRun(Workbench& bench, const OpenProject& project) {
+    return MaySave(bench, project) || RunNotStarted(bench, EditorOf(bench, project));
 }
 
 void WritePrj(StripProject& project) {
@@ -20,20 +45,56 @@ void WritePrj(StripProject& project) {
     FailWith(kCantWrite + path, [&] { project.Write(path, StripProject::Layout::ThirteenLines); });
 }
 
-/// Saves every open input editor of the strip but the overland-flow one, which RewriteIkwFile
-/// sees to. An editor that shows a file which the project has given up since is put away.
-bool SaveOpenInputEditors(Workbench& bench) {
+/// Saves the open input editors of the strip. Of every one, the overland-flow editor is left to
+/// RewriteIkwFile, which writes its file in any case. An editor that shows a file which the
+/// project has given up since is put away.
+bool SaveOpenInputEditors(Workbench& bench, Editors which) {
     for (ChildWindow* window : bench.Desk().VisibleWindows()) {
         auto* editor = dynamic_cast<InputEditor*>(window);
-        if (!editor || dynamic_cast<OverlandFlowEditor*>(editor)) {
+        if (!editor || (which == Editors::Every && dynamic_cast<OverlandFlowEditor*>(editor))) {
             continue;
         }
         if (!editor->ShowsProjectFile()) {
             editor->PutAway();
-        } else if (!editor->SaveShownForm()) {
-            return false;
+        } else if ((which == Editors::Every || editor->HoldsTypedValues()) &&
+                   !editor->SaveShownForm()) {
+            return RunNotStarted(bench, editor);
         }
     }
+    return true;
+}
+
+/// RewriteIkwFile before a run, which says that it was not started when that fails.
+bool RewriteIkwFileForRun(Workbench& bench) {
+    // The editor's Save asks before it writes over a changed file; the file is only read otherwise.
+    auto* editor = bench.Find<OverlandFlowEditor>();
+    const bool savesEditor = editor && !editor->isHidden() && editor->ShowsProjectFile();
+    return RewriteIkwFile(bench) || RunNotStarted(bench, savesEditor ? editor : nullptr);
+}
+
+/// Saves the source-area project before a run: its input if the user has changed it in the open
+/// editor, and the project if `saveProject` says so once the input is saved.
+bool SaveLisForRun(Workbench& bench, const std::function<bool()>& saveProject) {
+    KzProject& project = bench.Kz;
+    auto* input = bench.Find<KzInputEditor>();
+    // The input that the project names is the one saved and run: an editor of the one that it has
+    // given up since would put that back.
+    if (input && !input->isHidden() && !input->ShowsProjectFile()) {
+        input->hide();
+    }
+    // What was typed into an editor that has been closed since is given up. The input goes first,
+    // because saving it under another name changes the project.
+    const bool savesInput = project.KzInputDirty && input && !input->isHidden();
+    if (savesInput && !input->SaveKzInput()) {
+        return RunNotStarted(bench, input);
+    }
+    if (saveProject() && !SaveFileLis(bench)) {
+        return RunNotStarted(bench, EditorOf(bench, project));
+    }
+    if (savesInput) {
+        input->hide();
+    }
+    project.KzInputDirty = false;
     return true;
 }
 
@@ -59,40 +120,51 @@ void SaveFilePrj(Workbench& bench) {
     WritePrj(bench.Strip);
 }
 
-bool RunNotStarted(Workbench& bench) {
-    bench.Prompt().Message("The run was not started, as what the windows show was not saved.");
+bool RunNotStarted(Workbench& bench, const QWidget* window) {
+    bench.Prompt().Message(
+        window ? QString("The run was not started, as what the window \"%1\" shows was not saved. "
+                         "Save or close that window, and run again.")
+                     .arg(window->windowTitle())
+               : QString("The run was not started, as an input of the project couldn't be read."));
     return false;
 }
 
 bool SaveFilePrjForRun(Workbench& bench) {
     bench.Strip.RequireInputsRead();
-    if (!MaySave(bench, bench.Strip) || !SaveOpenInputEditors(bench) || !RewriteIkwFile(bench)) {
-        return RunNotStarted(bench);
+    if (!MaySaveForRun(bench, bench.Strip) || !SaveOpenInputEditors(bench, Editors::Every) ||
+        !RewriteIkwFileForRun(bench)) {
+        return false;
     }
     WritePrj(bench.Strip);
     return true;
 }
 
-bool SaveFileLisForRun(Workbench& bench) {
-    KzProject& project = bench.Kz;
-    auto* input = bench.Find<KzInputEditor>();
-    // The input that the project names is the one saved and run: an editor of the one that it has
-    // given up since would put that back.
-    if (input && !input->isHidden() && !input->ShowsProjectFile()) {
-        input->hide();
+bool SaveTypedPrjForRun(Workbench& bench) {
+    StripProject& project = bench.Strip;
+    project.RequireInputsRead();
+    // Asked first, so that nothing is written when the user keeps the project's file.
+    const bool asked = project.HoldsUnsavedNames();
+    if ((asked && !MaySaveForRun(bench, project)) || !SaveOpenInputEditors(bench, Editors::Typed)) {
+        return false;
     }
-    // What was typed into an editor that has been closed since is given up. The input goes first,
-    // because saving it under another name changes the project.
-    const bool savesInput = project.KzInputDirty && input && !input->isHidden();
-    if ((savesInput && !input->SaveKzInput()) ||
-        (project.KzProjectDirty() && !SaveFileLis(bench))) {
-        return RunNotStarted(bench);
+    // An input saved under another name has changed the project too.
+    if (!project.HoldsUnsavedNames()) {
+        return true;
     }
-    if (savesInput) {
-        input->hide();
+    if ((!asked && !MaySaveForRun(bench, project)) ||
+        (!IkwHoldsTick(bench) && !RewriteIkwFileForRun(bench))) {
+        return false;
     }
-    project.KzInputDirty = false;
+    WritePrj(project);
     return true;
+}
+
+bool SaveFileLisForRun(Workbench& bench) {
+    return SaveLisForRun(bench, [&bench] { return bench.Kz.KzProjectDirty(); });
+}
+
+bool SaveTypedLisForRun(Workbench& bench) {
+    return SaveLisForRun(bench, [&bench] { return bench.Kz.HoldsUnsavedNames(); });
 }
 
 void SaveFilePrjAs(Workbench& bench) {

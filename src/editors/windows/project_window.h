@@ -19,6 +19,7 @@ public:
     /// Sets the caption for the project of that name, and makes the project directory the working
     /// directory.
     void Announce(const QString& projectName);
+    bool Shows(const OpenProject& project) const { return &project == &project_; }
 
 protected:
     struct Description {

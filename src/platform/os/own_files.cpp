@@ -37,7 +37,7 @@ bool OwnFiles::HoldsOwnValues(const QString& path) const {
 }
 
 QString OwnFiles::Latest() const {
-    const std::optional<FileStamp>& latest = written_ ? written_ : read_;
+    const std::optional<FileStamp> latest = LatestStamp();
     return latest ? latest->Path() : QString();
 }
 

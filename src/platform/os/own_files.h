@@ -24,6 +24,8 @@ public:
     bool HoldsOwnValues(const QString& path) const;
     /// The full path of the later of the two; empty for values that have no file.
     QString Latest() const;
+    /// The stamp of that file as it was read or written; none for values that have no file.
+    std::optional<FileStamp> LatestStamp() const { return written_ ? written_ : read_; }
 
 private:
     const std::optional<FileStamp>* Find(const QString& path) const;

@@ -153,6 +153,13 @@ bool ChildWindow::HoldsTypedValues() const {
     return ShownValues() != shownValues_;
 }
 
+bool ChildWindow::MayReplace(const QString& path, const OwnFiles& own) {
+    if (Prompts::AsksToReplace(path, own)) {
+        Show();
+    }
+    return Prompt().MayReplace(path, own);
+}
+
 QString ChildWindow::ShownValues() const {
     return ValuesOf(*this);
 }

@@ -45,6 +45,9 @@ public:
     void NoteShownValues();
     /// Whether a control holds something else than at NoteShownValues.
     bool HoldsTypedValues() const;
+    /// Asks as Prompts::MayReplace does before the window's values are saved to `path`, with the
+    /// window in front: the question speaks of what it shows.
+    [[nodiscard]] bool MayReplace(const QString& path, const OwnFiles& own);
 
 protected:
     ChildWindow(Desktop& desktop, const QString& caption, QSize size);

@@ -71,6 +71,8 @@ public:
 
     /// The windows that the user can see, in the order of their loading.
     QList<ChildWindow*> VisibleWindows() const;
+    /// Those and the hidden ones.
+    const QList<ChildWindow*>& LoadedWindows() const { return loaded_; }
 
     /// Runs what the user triggered: an Attempt, after the handlers of the boxes that the user
     /// left. The shown files are looked at before it and after it, so that no handler acts on what

@@ -87,8 +87,12 @@ std::optional<QString> Prompts::OpenFileUpTo(qint64 maxBytes, const FileRequest&
     return path;
 }
 
+bool Prompts::AsksToReplace(const QString& path, const OwnFiles& own) {
+    return FileExists(path) && !own.HoldsOwnValues(path);
+}
+
 bool Prompts::MayReplace(const QString& path, const OwnFiles& own) {
-    if (!FileExists(path) || own.HoldsOwnValues(path)) {
+    if (!AsksToReplace(path, own)) {
         return true;
     }
     return AskToReplace(WithHostSeparators(AbsoluteHostPath(path)),

@@ -43,6 +43,8 @@ public:
     /// only if the user says Yes, unless it is one of the editor's own and still holds what the
     /// editor read or wrote.
     [[nodiscard]] bool MayReplace(const QString& path, const OwnFiles& own);
+    /// Whether MayReplace would ask.
+    static bool AsksToReplace(const QString& path, const OwnFiles& own);
 
 protected:
     enum class FileDialog { Open, OpenSeveral, Save };

@@ -1,5 +1,6 @@
 #include "workbench/windows/workbench.h"
 
+#include "platform/os/error.h"
 #include "platform/os/paths.h"
 #include "workbench/version.h"
 
@@ -10,6 +11,8 @@ Workbench::Workbench(QString programFolder, Prompts& prompts, QString startFolde
       programFolder_(std::move(programFolder)),
       mainWindow_(prompts, JoinPath(programFolder_, kHelpFileName)) {
     connect(&Strip, &OpenProject::Changed, this, &Workbench::ShowCaption);
+    FollowProjectFile(Strip, stripFile_);
+    FollowProjectFile(Kz, kzFile_);
 }
 
 QString Workbench::ProjectPath(const QString& name) const {
@@ -42,6 +45,25 @@ void Workbench::ShowCaption() {
         captionProject_ && Strip.Is(*captionProject_)
             ? QString("%1 - %2").arg(kMainWindowName, WithHostSeparators(captionProject_->Path))
             : MainWindowCaption());
+}
+
+void Workbench::FollowProjectFile(OpenProject& project, ShownFiles& file) {
+    connect(&project, &OpenProject::FileNoted, &file, [&project, &file] {
+        const std::optional<FileStamp> stamp = project.Own().LatestStamp();
+        file.Follow(stamp ? FileStamps{*stamp} : FileStamps{});
+    });
+}
+
+void Workbench::ReadChangedProject(OpenProject& project, ShownFiles& file) {
+    if (!project.IsOpen() || project.HoldsUnsavedNames()) {
+        return;
+    }
+    try {
+        project.ReadAnew();
+    } catch (const Error&) {
+        // The editor shows what it showed until the file can be read again, and its save asks.
+        file.Follow(StampFiles({project.Own().Latest()}));
+    }
 }
 
 }  // namespace lorven

@@ -81,10 +81,21 @@ signals:
 private:
     /// The one place that sets the main window's caption, from the open filter-strip project.
     void ShowCaption();
+    /// Has the project follow the file that holds what it holds: see ReadChangedProject.
+    void FollowProjectFile(OpenProject& project, ShownFiles& file);
+    /// A project whose file someone else has written is read anew, and its editor shows what the
+    /// file holds now, unless the user has typed into it since it was read or saved: that waits
+    /// for its save, which asks before it writes over the file.
+    static void ReadChangedProject(OpenProject& project, ShownFiles& file);
 
     QString programFolder_;
     MainWindow mainWindow_;
     BatchRunner batches_{mainWindow_.Desk()};
+    // They are looked at before any window, so that what shows a project's names draws the names
+    // that the project has read anew.
+    ShownFiles stripFile_{mainWindow_.Desk(), this,
+                          [this] { ReadChangedProject(Strip, stripFile_); }};
+    ShownFiles kzFile_{mainWindow_.Desk(), this, [this] { ReadChangedProject(Kz, kzFile_); }};
     /// The project that the caption names.
     std::optional<ProjectIdentity> captionProject_;
 };
