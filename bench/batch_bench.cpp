@@ -20,11 +20,20 @@ class BatchBench {
 public:
     BatchBench() {
         folder.Write("summary", FixedSummary());
+        // Copies, not links: a benchmark that writes a model of its own must not write over the
+        // built one, which every later run would then start.
         for (const char* model : {"kz", "lorv"}) {
-            QFile::link(FIXED_SUMMARY_MODEL, folder.Path(model));
+            QFile::copy(FIXED_SUMMARY_MODEL, folder.Path(model));
         }
         desktop.resize(800, 600);
         desktop.show();
+    }
+
+    /// Puts a script in the model's place. The file that was there goes first, so that nothing is
+    /// written through it.
+    void ReplaceModel(const char* model, const QByteArray& commands) const {
+        QFile::remove(folder.Path(model));
+        folder.WriteScript(model, commands);
     }
 
     /// Runs a Monte-Carlo batch of both models, with `watch` called before each simulation.
@@ -110,7 +119,7 @@ BENCHMARK(BatchFootprint)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// Aim: at most 200 ms from the click to the end of the batch, while a model hangs.
 void CancelDelay(benchmark::State& state) {
     BatchBench bench;
-    bench.folder.WriteScript("kz", "sleep 600");
+    bench.ReplaceModel("kz", "sleep 600");
     for ([[maybe_unused]] auto iteration : state) {
         QElapsedTimer sinceClick;
         QTimer::singleShot(100, [&] {
