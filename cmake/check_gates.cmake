@@ -16,15 +16,18 @@
 #   of the calls that do (FollowFiles and the like, ShowChart, OpenProjectFile). Only the start-up,
 #   which reads the settings and shows no file, is exempt.
 # - A window writes an input file only in an editor, whose save asks through Prompts::MayReplace
-#   before it replaces a file that isn't what the editor read or last wrote. Nor does anything but
-#   an editor and the file writers of project/ write one by a plain writer, such as WriteLines, where
-#   the name of the file shows an input.
+#   before it replaces a file that isn't what the editor read or last wrote. That holds for the
+#   writers of fileio, called as fileio::WriteIsoFile or, inside that namespace, as WriteIsoFile.
+#   Nor does anything but an editor and the file writers of project/ write one by a plain writer,
+#   such as WriteLines, where the name of the file shows an input.
 # - What the user triggers (a button, a menu item, a list) runs through Desktop::RunHandler, which
 #   looks at the shown files first: a window whose file has changed is drawn anew or put away before
 #   its handler acts. ChildWindow::On connects the controls of a window; only the menus connect by
 #   themselves. That holds for every signal of a control that the user sets off (released, toggled
 #   and the like); a lambda that names the new state, such as a tick's, only passes it on, while
 #   one that takes none or leaves it unnamed acts on the user's behalf.
+#
+# Lines that are comments alone are left out: a comment that names a road is none.
 cmake_minimum_required(VERSION 3.25)
 
 # gate_src may be given, for the lint's own test.
@@ -47,7 +50,7 @@ set(gate_rules
     "SetData\\("
     "^(platform/ui/chart_control\\.(h|cpp)|charts/windows/(chart_window|chart_editor|excel_graph_window)\\.cpp)$"
     "gives a chart its data past ChartWindow::ShowChart, which follows the files it was drawn from"
-    "fileio::Write[A-Za-z]*File\\(|Write(Inp|Measured)File\\("
+    "fileio::Write[A-Za-z]*File\\(|Write(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq|Measured)File\\("
     "^([a-z]+/[a-z_]+\\.(h|cpp)|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
     "writes an input file outside an editor, whose save asks before it replaces another's file"
     "(WriteLines|WriteFile|AppendLines)\\([^;{]*(\\.(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq)[^A-Za-z]|\\.(ikw|iso|igr|isd|irn|iro|inp|iwq|IKW|ISO|IGR|ISD|IRN|IRO|INP|IWQ)\"|inputs(/|\\\\\\\\)|[Mm]easured(File|Path))"
@@ -64,10 +67,11 @@ set(unshown_readers shell/windows/shell.cpp)
 
 foreach(file IN LISTS gate_files)
     file(READ ${gate_src}/${file} text)
+    string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "\\1" code "${text}")
     set(rules ${gate_rules})
     while(rules)
         list(POP_FRONT rules pattern allowed complaint)
-        string(REGEX MATCH "${pattern}" found "${text}")
+        string(REGEX MATCH "${pattern}" found "${code}")
         if(found AND NOT file MATCHES "${allowed}")
             message(SEND_ERROR "src/${file} ${complaint}: ${found}")
         endif()

@@ -5,6 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 set(lint ${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_gates.cmake)
 set(connects "connects what the user triggers past Desktop::RunHandler")
 set(plain_writer "writes an input file by a plain writer outside an editor")
+set(input_writer "writes an input file outside an editor")
 
 # Triples: the file below src/, what it holds, and what the lint says of it; "" when it passes. A list
 # can't hold a semicolon, so ` stands for one.
@@ -41,7 +42,7 @@ set(cases
     "${plain_writer}"
     "analysis/windows/a.cpp"
     "fileio::WriteIsoFile(path, soil)`"
-    "writes an input file outside an editor"
+    "${input_writer}"
     "analysis/windows/a.cpp"
     "WriteLines(*path, fileLines)`"
     ""
@@ -71,6 +72,12 @@ set(cases
     ""
     "analysis/windows/a.cpp"
     "WriteLines(dir + \"/output/measured-fit.csv\", rows)`"
+    ""
+    "editors/windows/project_saving.cpp"
+    "namespace lorven::fileio {\nvoid SaveSoil(const QString& path) {\n    WriteIsoFile(path, soil)`\n}\n}"
+    "${input_writer}"
+    "editors/windows/project_saving.cpp"
+    "namespace lorven::fileio {\n/// Unlike WriteIsoFile(path, soil), this asks first.\nvoid Save(Workbench& bench) {\n    RewriteIkwFile(bench)`\n    Report(\"WriteIsoFile: Can't open file: \" + path)`\n}\n}"
     "")
 
 set(root ${CMAKE_CURRENT_BINARY_DIR}/check_gates_test)
