@@ -25,7 +25,8 @@
 #   its handler acts. ChildWindow::On connects the controls of a window; only the menus connect by
 #   themselves. That holds for every signal of a control that the user sets off (released, toggled
 #   and the like); a lambda that names the new state, such as a tick's, only passes it on, while
-#   one that takes none or leaves it unnamed acts on the user's behalf.
+#   one that takes none or leaves it unnamed acts on the user's behalf, whatever it captures, and so
+#   do a member function and one bound by std::bind.
 #
 # Lines that are comments alone are left out: a comment that names a road is none.
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +36,16 @@ if(NOT DEFINED gate_src)
     cmake_path(SET gate_src NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 endif()
 file(GLOB_RECURSE gate_files RELATIVE ${gate_src} ${gate_src}/*.cpp ${gate_src}/*.h)
+
+# The parts of a connection that bypasses Desktop::RunHandler: a signal that the user sets off on a
+# control, and a handler that acts on its own. What a lambda captures doesn't matter, so its capture
+# list may hold anything, also an init-capture that calls or constructs: [this, kind = row.Kind()].
+# (The brackets of each pattern pair up, or the list of rules would not split, and a pattern holds
+# at most nine groups.)
+set(user_signal "&Q(Action|[A-Za-z]*Button[A-Za-z]*|ComboBox|CheckBox|GroupBox|[A-Za-z]*Edit|Menu[A-Za-z]*|[A-Za-z]*Widget|[A-Za-z]*View|[A-Za-z]*SpinBox|Slider|Dial|TabBar|Shortcut)::(triggered|clicked|pressed|released|toggled|activated|textActivated|currentIndexChanged|currentTextChanged|currentChanged|stateChanged|checkStateChanged|returnPressed|editingFinished|valueChanged|sliderReleased|id[A-Z][a-z]+|accepted|rejected|item[A-Za-z]*|cell[A-Za-z]*|doubleClicked)")
+set(lambda_without_state "\\[[^;]*[]][ \n]*(\\([ \n]*([A-Za-z_:<>]+[ \n]*)?\\)[ \n]*)?(mutable[ \n]*)?(->[ \n]*[A-Za-z_:]+[ \n]*)?\\{")
+set(member_handler ",[ \n]*&[A-Za-z_:]+[ \n]*(,[ \n]*Qt::[A-Za-z]+[ \n]*)?(/\\*[^*]*\\*/[ \n]*)?\\)")
+set(bound_handler ",[ \n]*std::bind[a-z_]*[ \n]*\\(")
 
 # Triples: what a file mustn't hold, the files that may hold it, and what it would do otherwise.
 set(gate_rules
@@ -56,7 +67,7 @@ set(gate_rules
     "(WriteLines|WriteFile|AppendLines)\\([^;{]*(\\.(Ikw|Iso|Igr|Isd|Irn|Iro|Inp|Iwq)[^A-Za-z]|\\.(ikw|iso|igr|isd|irn|iro|inp|iwq|IKW|ISO|IGR|ISD|IRN|IRO|INP|IWQ)\"|inputs(/|\\\\\\\\)|[Mm]easured(File|Path))"
     "^(project/[a-z_]+\\.cpp|editors/windows/(overland_flow|parameter|series|water_quality|kz_input)_editors?\\.cpp|calibration/windows/measured_data_editor\\.cpp)$"
     "writes an input file by a plain writer outside an editor, whose save asks before it replaces another's file"
-    "connect\\([^;]*&Q(Action|[A-Za-z]*Button[A-Za-z]*|ComboBox|CheckBox|GroupBox|[A-Za-z]*Edit|Menu[A-Za-z]*|[A-Za-z]*Widget|[A-Za-z]*View|[A-Za-z]*SpinBox|Slider|Dial|TabBar|Shortcut)::(triggered|clicked|pressed|released|toggled|activated|textActivated|currentIndexChanged|currentTextChanged|currentChanged|stateChanged|checkStateChanged|returnPressed|editingFinished|valueChanged|sliderReleased|id[A-Z][a-z]+|accepted|rejected|item[A-Za-z]*|cell[A-Za-z]*|doubleClicked)[^;]*(\\[[^;(){}]*[]][ \n]*(\\([ \n]*([A-Za-z_:<>]+[ \n]*)?\\)[ \n]*)?(mutable[ \n]*)?(->[ \n]*[A-Za-z_:]+[ \n]*)?\\{|,[ \n]*&[A-Za-z_:]+[ \n]*(,[ \n]*Qt::[A-Za-z]+[ \n]*)?(/\\*[^*]*\\*/[ \n]*)?\\))"
+    "connect\\([^;]*${user_signal}[^;]*(${lambda_without_state}|${member_handler}|${bound_handler})"
     "^workbench/windows/(workbench|main_window)\\.cpp$"
     "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first")
 
