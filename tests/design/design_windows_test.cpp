@@ -315,6 +315,36 @@ TEST_F(DesignWindows, OnlyTheRunReopensTheProjectsAfterViewResults) {
     EXPECT_FALSE(folder.Has(kResults));
 }
 
+TEST_F(DesignWindows, NamesTypedBeforeViewResultsAreSavedBeforeTheRunOpensTheProjectsAgain) {
+    folder.Write("inputs/sparse.igr", "3.5 .012 15 .04 0");
+    const QByteArray theirs = folder.Read("sample.prj").replace("sample.iso", "sample.iso ");
+    for (const bool changedOutside : {true, false}) {
+        const WindowDriver setup = SetUpDesign("sample.prj");
+        setup.Click("cmdShowVFS");
+        Window("frmEditPrj").Type("txtBufferPropFile", "inputs\\sparse.igr");
+        setup.Click("cmdHideVFS");
+        prompts.CancelFile();
+        prompts.ExpectMessage("Try again");
+        setup.Click("cmdOutDesResults");
+        if (changedOutside) {
+            // The user keeps the other program's file: nothing is opened again, saved or run.
+            folder.Write("sample.prj", theirs);
+            prompts.ExpectQuestion(folder.Path("sample.prj"), false);
+            prompts.ExpectMessage("The run was not started");
+        }
+        setup.Click("cmdDone");
+        EXPECT_EQ(folder.Has(kResults), !changedOutside);
+        EXPECT_EQ(Window("frmEditPrj").Text("txtBufferPropFile").trimmed(), "inputs\\sparse.igr");
+        if (changedOutside) {
+            EXPECT_EQ(folder.Read("sample.prj"), theirs);
+        } else {
+            EXPECT_THAT(folder.Read("sample.prj"), HasText("igr=inputs\\sparse.igr"));
+            EXPECT_EQ(setup.Text("txtBaseSpace"), "3.5");
+        }
+        setup.Click("cmdCancel");
+    }
+}
+
 TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
     folder.Write(kResults, "last week's");
     const WindowDriver setup = SetUpDesign("sample.prj");
