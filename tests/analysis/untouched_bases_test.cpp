@@ -33,12 +33,13 @@ protected:
                      folder.Read("inputs/sample.iso").replace("1.2E-05", kOtherConductivity));
     }
 
-    /// The sample's projects with a line that the readers pass over, which a rewrite in the
-    /// program's own layout drops; the sample's overland-flow file has notes below its values.
+    /// The sample with what a rewrite in the program's own layout drops: a line that the readers
+    /// pass over in each project, and notes below the values of the overland-flow file.
     void WriteHandMadeBases() {
         for (const char* name : {"sample.prj", "sample.lis"}) {
             folder.Write(name, sample_[name] + "remark=hand made\r\n");
         }
+        folder.Write("inputs/sample.ikw", sample_["inputs/sample.ikw"] + "Measured in May\r\n");
         folder.Write("inputs/sample.iso", sample_["inputs/sample.iso"]);
     }
 
@@ -58,6 +59,7 @@ protected:
 
     QMap<QString, QByteArray> sample_{{"sample.prj", folder.Read("sample.prj")},
                                       {"sample.lis", folder.Read("sample.lis")},
+                                      {"inputs/sample.ikw", folder.Read("inputs/sample.ikw")},
                                       {"inputs/sample.iso", folder.Read("inputs/sample.iso")}};
 
     std::vector<Road> Roads() {
@@ -144,7 +146,12 @@ TEST_F(UntouchedBases, StayByteForByteThroughEveryRunThatTakesThemAsItsBase) {
         // What another project left must not count for this one.
         OpenPrj("sample-wq.prj");
         const QMap<QString, QByteArray> before = UsersFiles();
-        road.SetUp([] {});
+        // Editors that are only shown write nothing.
+        road.SetUp([this] {
+            Window("frmEditPrj").Click("cmdEditISO");
+            Window("frmEditPrj").Click("cmdEditKW");
+            Window("frmEditikw").Click("cmdEditSegProp");
+        });
         road.Run(true);
         EXPECT_TRUE(folder.Has(road.Result)) << road.Name;
         EXPECT_EQ(UsersFiles(), before) << road.Name;

@@ -63,6 +63,64 @@ TEST_F(Launchers, TypedValuesOfTheStripAreSavedAndRun) {
     EXPECT_TRUE(IsShown("frmEditikw"));
 }
 
+TEST_F(Launchers, TheOverlandFlowEditorsStayThroughARunShowingWhatWasSavedAndRun) {
+    const auto openProject = [&] { OpenPrj("sample.prj"); };
+    const struct {
+        const char* Name;
+        std::function<void()> SetUp;
+        std::function<void()> Run;
+    } roads[] = {
+        {"Run This Project", openProject,
+         [&] {
+             Window("frmEditPrj").Click("cmdRunProj");
+             FinishConsole();
+         }},
+        {"Execution", openProject,
+         [&] {
+             Menu("mnuExecCurrentProj");
+             FinishConsole();
+         }},
+        {"the design",
+         [&] {
+             prompts.ExpectMessage("Please Open a Current KZ Project File");
+             prompts.ChooseFile(folder.Path("sample.lis"));
+             prompts.ExpectMessage("Please Open a Current Lorven Project File");
+             prompts.ChooseFile(folder.Path("sample.prj"));
+             Menu("mnuSetVFSDesign");
+             Window("frmDesVFS").Click("OptDesStorm");
+             Window("frmDesVFS").Type("txt2yr", "30");
+             Window("frmDesVFS").Click("cmdShowVFS");
+         },
+         [&] {
+             Window("frmDesVFS").Click("cmdDone");
+             EXPECT_TRUE(folder.Has("output/DesignRes.csv"));
+         }},
+    };
+    const QByteArray flow = folder.Read("inputs/sample.ikw");
+    for (const auto& road : roads) {
+        for (const char* width : {"", "20"}) {
+            folder.Write("inputs/sample.ikw", flow);
+            road.SetUp();
+            Window("frmEditPrj").Click("cmdEditISO");
+            Window("frmEditPrj").Click("cmdEditKW");
+            Window("frmEditikw").Click("cmdEditSegProp");
+            if (*width) {
+                Window("frmEditikw").Type("txtfwidth", width);
+            }
+            const QString shown = Window("frmEditikw").Text("txtfwidth");
+            road.Run();
+            for (const char* editor : {"frmEditikw", "frmEditSegProp", "frmEditiso"}) {
+                EXPECT_TRUE(IsShown(editor)) << road.Name << ", " << editor;
+            }
+            EXPECT_EQ(Window("frmEditikw").Text("txtfwidth"), shown) << road.Name;
+            EXPECT_THAT(folder.Read("inputs/sample.ikw"),
+                        HasText("\r\n " + shown.trimmed().toLatin1() + "\r\n"))
+                << road.Name;
+            bench.Desk().UnloadAll();
+        }
+    }
+}
+
 TEST_F(Launchers, ARunRedrawsTheViewersOfItsOutputsAndPutsAwayTheirCharts) {
     OpenPrj("sample.prj");
     Window("frmEditPrj").Click("cmdRunProj");

@@ -141,10 +141,12 @@ void OverlandFlowEditor::FillSegPropText() {
 QString OverlandFlowEditor::ShownValues() const {
     // The segments are typed into a window of their own, and kept in the project model once they
     // are taken with Done: both are part of what the editor would save.
+    // The table's box ends its lines as the box does, whatever the text that filled it.
     const auto* segments = Bench().Find<SegmentEditor>();
-    const QString table = segments && !segments->isHidden()
-                              ? segments->table_->toPlainText()
-                              : flxgrdFills::SegPropText(Model().OverlandFlow.Segments);
+    const QString table =
+        segments && !segments->isHidden()
+            ? segments->table_->toPlainText()
+            : flxgrdFills::SegPropText(Model().OverlandFlow.Segments).replace("\r\n", "\n");
     return InputEditor::ShownValues() + QChar(0x1f) + table;
 }
 
