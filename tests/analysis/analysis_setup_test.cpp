@@ -178,12 +178,17 @@ TEST_F(AnalysisSetups, RunNothingWhenTheUserKeepsAFileThatTheirSaveWouldReplace)
     TypeConductivity(kOtherConductivity);
     const QByteArray theirs = OtherSoil().replace(kOtherConductivity, "3.6E-05");
     folder.Write("inputs/sample.iso", theirs);
+    // The question speaks of what the window shows, which comes to the front, and so does the
+    // message.
     prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
-    prompts.ExpectMessage("The run was not started");
+    prompts.ExpectMessage(QString("The run was not started, as what the window \"%1\" shows was "
+                                  "not saved. Save or close that window, and run again.")
+                              .arg(Window("frmEditiso").Caption()));
     DoSimulations(kStrip, {});
     EXPECT_FALSE(folder.Has("output/isoKSsens.sen"));
     EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
     EXPECT_EQ(Window("frmEditiso").Text("txtKs"), kOtherConductivity);
+    EXPECT_EQ(bench.Desk().currentSubWindow(), bench.Desk().Find("frmEditiso"));
 }
 
 TEST_F(AnalysisSetups, KeepAnOverlandFlowEditorThatHoldsTypedValuesAndRunThem) {
