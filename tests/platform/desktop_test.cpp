@@ -182,5 +182,23 @@ TEST_F(ChildWindows, GrowToTheirTextAndTabInReadingOrder) {
     }
 }
 
+TEST_F(ChildWindows, ReturnToTheirChosenSizeWhenTheirContentsNeedLessAgain) {
+    QWidget& label = Window("frmProbe").Control("lblLong");
+    const QSize grown = probe->size();
+    label.hide();
+    QApplication::processEvents();
+    EXPECT_LT(probe->height(), grown.height());
+    label.show();
+    QApplication::processEvents();
+    EXPECT_EQ(probe->size(), grown);
+
+    // A size that the user has chosen stays.
+    const QSize chosen = grown + QSize(200, 100);
+    probe->resize(chosen);
+    label.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(probe->size(), chosen);
+}
+
 }  // namespace
 }  // namespace lorven::test

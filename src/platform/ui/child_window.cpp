@@ -1,6 +1,7 @@
 #include "platform/ui/child_window.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -71,8 +72,10 @@ QString ValuesOf(const QWidget& window) {
 
 }  // namespace
 
-ChildWindow::ChildWindow(Desktop& desktop, const QString& caption, QSize size) : desktop_(desktop) {
+ChildWindow::ChildWindow(Desktop& desktop, const QString& caption, QSize size)
+    : desktop_(desktop), chosenSize_(size) {
     setWindowTitle(caption);
+    const QScopedValueRollback fitting(fitting_, true);
     resize(size);
 }
 
@@ -113,7 +116,7 @@ bool ChildWindow::IsLoaded() const {
 
 void ChildWindow::SetSize(QSize size) {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    resize(size);
+    chosenSize_ = size;
     GrowToFit();
 }
 
@@ -236,15 +239,23 @@ void ChildWindow::hideEvent(QHideEvent* event) {
     }
 }
 
+void ChildWindow::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    if (!fitting_ && isVisible() && windowState() == Qt::WindowNoState) {
+        chosenSize_ = size();
+    }
+}
+
 void ChildWindow::GrowToFit() {
     if (!widget() || isMinimized() || isMaximized() || isShaded()) {
         return;
     }
     QLayout& contents = *widget()->layout();
     const QMargins frame = contentsMargins();
-    QSize needed = size().shrunkBy(frame).expandedTo(contents.totalMinimumSize());
+    QSize needed = chosenSize_.shrunkBy(frame).expandedTo(contents.totalMinimumSize());
     // Wrapped labels need the more height the less width they get.
     needed.setHeight(std::max(needed.height(), contents.minimumHeightForWidth(needed.width())));
+    const QScopedValueRollback fitting(fitting_, true);
     resize(needed.grownBy(frame));
 }
 

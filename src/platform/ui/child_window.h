@@ -93,16 +93,23 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class Desktop;
 
+    /// Returns to the chosen size, grown as far as the contents need: a window whose contents have
+    /// shrunk since, such as rows that were hidden, shows no blank band.
     void GrowToFit();
 
     Desktop& desktop_;
     ShownFiles* shownFiles_ = nullptr;
     std::function<void()> onFileChange_;
     QString shownValues_;
+    /// The size that the window was given, or that the user has dragged it to.
+    QSize chosenSize_;
+    /// While the window resizes itself, which chooses no size.
+    bool fitting_ = false;
 };
 
 }  // namespace lorven
