@@ -10,6 +10,8 @@
 namespace lorven::ExecRun {
 namespace {
 
+constexpr const char* kLogName = "LogFile.Log";
+
 int CheckedSampleCount(double typed) {
     if (const std::optional<int> count = WholeNumber(typed)) {
         return *count;
@@ -42,7 +44,10 @@ public:
           plan_(plan),
           mode_(mode),
           baseValues_(ParamValuesOf(batch.Base.Model, mode)),
-          files_(batch, {.Mode = mode, .BaseSediment = !BothModels() && !DiameterVaried()}) {}
+          files_(batch, {.Mode = mode,
+                         .BaseSediment = !BothModels() && !DiameterVaried(),
+                         // The log is written beside the result rows: they must not share a file.
+                         .AlsoWritten = plan.WriteLog ? QStringList{kLogName} : QStringList{}}) {}
 
     void Run(int sampleCount) {
         if (plan_.WriteLog) {
@@ -68,7 +73,7 @@ public:
 private:
     bool BothModels() const { return mode_ == AnalysisMode::BothModels; }
     bool DiameterVaried() const { return plan_.Distributions[kParticleDiameter].Varied(); }
-    QString LogPath() const { return JoinPath(batch_.Base.ProjectDir, "LogFile.Log"); }
+    QString LogPath() const { return JoinPath(batch_.Base.ProjectDir, kLogName); }
 
     void WriteDebugLog(const char* step, int sim, const QString& rest = {}) const {
         if (plan_.WriteLog) {

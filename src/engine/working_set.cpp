@@ -224,7 +224,7 @@ QStringList WorkingSet::AllNames() const {
     if (layout_.WaterQuality) {
         names << prj_.Iwq;
     }
-    return names + OutputNames();
+    return names + layout_.AlsoWritten + OutputNames();
 }
 
 QStringList WorkingSet::SharedInputNames() const {

@@ -22,6 +22,10 @@ struct WorkingSetLayout {
     bool RecordsKzLine = true;
     /// What goes at the normal end besides the two projects, by name in the project directory.
     QStringList AlsoDeleted;
+    /// What the batch writes besides the models' files, such as its log, by name in the project
+    /// directory. It stays after the batch, and no result file nor file of the base projects may
+    /// be one of them.
+    QStringList AlsoWritten;
 };
 
 /// What came of one run.

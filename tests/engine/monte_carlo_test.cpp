@@ -8,6 +8,7 @@ namespace {
 using namespace ExecRun;
 
 constexpr const char* kResults = "output/UncResults.txt";
+constexpr const char* kLog = "LogFile.Log";
 
 class MonteCarlo : public ScriptedBatch {
 protected:
@@ -122,6 +123,7 @@ TEST_F(MonteCarlo, NothingIsWrittenWithoutAPlanOrAResultFile) {
 
 TEST_F(MonteCarlo, AResultFileReachedThroughALinkIsRefusedAsItsPlainSpellingIs) {
     Fix(kCurveNumber, 80);
+    plan.WriteLog = true;
     QFile::link(folder.Path("output"), folder.Path("lnk"));
     QFile::link(folder.Path(), folder.Path("alias"));
     const std::pair<const char*, const char*> cases[] = {
@@ -129,6 +131,9 @@ TEST_F(MonteCarlo, AResultFileReachedThroughALinkIsRefusedAsItsPlainSpellingIs) 
         {"alias/uncert.prj", "uncert.prj"},
         {"alias/strip.prj", "strip.prj"},
         {"lnk/../field.lis", "field.lis"},
+        // The log, while the batch writes it.
+        {"LOGFILE.LOG", kLog},
+        {"alias/LogFile.Log", kLog},
     };
     const auto refusal = [&](const QString& name) {
         batch.ChooseResultFile = [&](QString& chosen, const QString&) {
@@ -148,7 +153,12 @@ TEST_F(MonteCarlo, AResultFileReachedThroughALinkIsRefusedAsItsPlainSpellingIs) 
             const QString expected = refusal(plain);
             EXPECT_FALSE(expected.isEmpty());
             EXPECT_EQ(refusal(spelling), expected);
-            EXPECT_EQ(folder.Has(plain) ? folder.Read(plain) : "", exists ? earlier : "");
+            if (QString(plain) == kLog) {
+                // It is begun before the result file is asked for.
+                EXPECT_EQ(folder.Read(plain), CrLf({" Messages for debugging"}));
+            } else {
+                EXPECT_EQ(folder.Has(plain) ? folder.Read(plain) : "", exists ? earlier : "");
+            }
             EXPECT_FALSE(folder.Has("tempbat.bat"));
         }
     }
@@ -160,6 +170,23 @@ TEST_F(MonteCarlo, AResultFileReachedThroughALinkIsRefusedAsItsPlainSpellingIs) 
     };
     RunUncertaintyKzLorven(batch, plan);
     EXPECT_EQ(Column(kResults, 13, 0), "0 0");
+
+    // Nor does the log write over a file of the base project's.
+    Batch named = batch;
+    named.Base.Model.ProjectFiles.Iso = kLog;
+    folder.Write(kLog, "the user's");
+    EXPECT_THAT(ErrorOf([&] { RunUncertaintyKzLorven(named, plan); }),
+                HasText("would overwrite a file of the base project"));
+    EXPECT_EQ(folder.Read(kLog), "the user's");
+
+    // Without the log, its name is free for the results.
+    plan.WriteLog = false;
+    batch.ChooseResultFile = [&](QString& chosen, const QString&) {
+        chosen = folder.Path("alias/LogFile.Log");
+        return true;
+    };
+    RunUncertaintyKzLorven(batch, plan);
+    EXPECT_EQ(Column(kLog, 13, 0), "0 0");
 }
 
 }  // namespace
