@@ -152,6 +152,25 @@ TEST_F(DesignWindows, TheViewerOffersChartsOnlyWhileItShowsDesignResults) {
     ViewResults("output/short.csv");
     EXPECT_TRUE(offered());
 
+    // Another program writes the file again: the viewer shows the new text and offers the charts
+    // by what the file now holds.
+    const std::pair<QByteArray, bool> rewrites[] = {
+        {"Notes on the storms\r\n", false},
+        {ShortResults(".35"), true},
+        {"", false},
+        {ShortResults(".4").replace("StrmDuration:", "Duration:"), false},
+        {ShortResults(".45"), true},
+    };
+    for (const auto& [text, offers] : rewrites) {
+        SCOPED_TRACE(text.toStdString());
+        folder.Write("output/short.csv", text);
+        bench.Desk().LookAtShownFiles();
+        EXPECT_EQ(Window(kViewer).Text("txtOtpt"), QString(text).replace("\r\n", "\n"));
+        EXPECT_EQ(offered(), offers);
+    }
+    Window(kViewer).Click("cmdViewGraphs");
+    EXPECT_EQ(Chart().Series, (std::vector<ChartSeries>{{"T 1", {{5, 0.45}}}}));
+
     folder.Write("output/cn.sen", SensitivityFile(0, {{1, 1}, {2, 2}, {3, 3}}));
     prompts.ChooseFile(folder.Path("output/cn.sen"));
     Menu("mnuSensAnalysis");

@@ -44,6 +44,16 @@ private:
     QLabel* path_ = MakeLabel(kNoFile, "lblDesignResults");
 };
 
+/// Whether the design charts can be drawn from the file, as they would be when it is read.
+bool HoldsDesignResults(const QString& path) {
+    try {
+        DesignRoutines::ReadDesignResults(path);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 bool LoadDesignKzProject(Workbench& bench) {
     if (!bench.Kz.IsNamed() && !AskForKzProject(bench)) {
         return false;
@@ -175,7 +185,7 @@ void DesignAnalysis::ShowDesignResults(const QString& path) {
     auto& viewer = bench_.Show<GeneralViewer>();
     viewer.SetReport(path, {}, StampFiles({path}));
     Misc1::ViewGeneralOutputFile(bench_, path, "txt");
-    viewer.OfferGraphs();
+    viewer.OfferGraphs(&HoldsDesignResults);
     if (ExceedsSizeLimit(path)) {
         bench_.Prompt().Message(
             QString("The file is longer than %1 bytes, so its text is not shown. "

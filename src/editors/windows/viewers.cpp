@@ -126,12 +126,24 @@ void GeneralViewer::ShowFile(const QString& path) {
         path_->setText(shown);
         text_->setPlainText(TextOf(lines));
         LockText();
+        // The file may have been written again as another kind of file, or become one with charts.
+        DecideOnGraphs();
     });
+}
+
+void GeneralViewer::OfferGraphs(std::function<bool(const QString&)> holdsGraphs) {
+    holdsGraphs_ = std::move(holdsGraphs);
+    DecideOnGraphs();
 }
 
 void GeneralViewer::TakePath(const QString& path) {
     shownPath_ = path;
+    holdsGraphs_ = nullptr;
     graphs_->hide();
+}
+
+void GeneralViewer::DecideOnGraphs() {
+    graphs_->setVisible(holdsGraphs_ && holdsGraphs_(shownPath_));
 }
 
 void Misc1::ViewGeneralOutputFile(Workbench& bench, const QString& defaultPath,

@@ -57,17 +57,20 @@ public:
     /// Shows the text of the file, and again whenever the file is written.
     void ShowFile(const QString& path);
     void LockText() { text_->setReadOnly(true); }
-    /// Shows the button that sends the main window's GraphicalResultsRequested, until the viewer
-    /// is given another file: the charts are drawn from the file that it shows.
-    void OfferGraphs() { graphs_->show(); }
+    /// Shows the button that sends the main window's GraphicalResultsRequested while `holdsGraphs`
+    /// finds them in the file that the viewer shows: now, and each time that it draws the file
+    /// anew, until it is given another file. The charts are drawn from the file that it shows.
+    void OfferGraphs(std::function<bool(const QString&)> holdsGraphs);
     /// The file that the viewer was given last, whose text it shows unless that is too long.
     const QString& ShownPath() const { return shownPath_; }
 
 private:
     /// The viewer is given a file whose charts it doesn't offer yet.
     void TakePath(const QString& path);
+    void DecideOnGraphs();
 
     QString shownPath_;
+    std::function<bool(const QString&)> holdsGraphs_;
     QLineEdit* path_ = MakeTextBox("txtFile");
     QPlainTextEdit* text_ = MakeReportBox("txtOtpt");
     QPushButton* graphs_;
