@@ -225,6 +225,50 @@ TEST_F(Shell, OptionsKeepTheSpellingOfAFolderPickedAgainAndTakeAnother) {
     }
 }
 
+TEST_F(Shell, OptionsCloseTheWindowsOfThePreviousProjectDirectoryAndNameThem) {
+    folder.AddSample();
+    prompts.ExpectMessage("Please Open a Current Lorven Project File");
+    prompts.ChooseFile(folder.Path("sample.prj"));
+    prompts.ExpectMessage("Please open the file with the measured data");
+    prompts.ChooseFile(folder.Path("inverse/sample-hydrograph.txt"));
+    Menu("mnuInvFlow");
+    Window("frmInvFlow").Click("cmdAdvSet");
+    OpenPrj("sample.prj");
+    Window("frmEditPrj").Click("cmdEditKW");
+    Window("frmEditikw").Click("cmdEditSegProp");
+    Window("frmEditSegProp").Click("cmdViewSeg");
+    prompts.ChooseFile(folder.Write("output/sample.osp", "10 kg = Mass Sediment Input"));
+    prompts.ExpectMessage("Sediment Out, Sediment Retained");
+    Menu("mnuPlotHydro");
+    Window("frmPlotSed").Click("cmdEditPlot");
+    Window("frmPlotHydro").Click("cmdPrintPlot");
+    Menu("mnuOutView");
+    prompts.ChooseFile(folder.Path("output/sample.osp"));
+    Window("frmOutText").Click("cmdViewSum");
+    // Neither shows a file of the project directory.
+    Menu("mnuKZOutViewer");
+    prompts.ChooseFile(programFolder.Write("rain.irn", folder.Read("inputs/sample.irn")));
+    Menu("mnupltKZhyet");
+
+    Menu("mnuChgIni");
+    Window("frmSetIni").Type("txtProjDir", programFolder.Path());
+    prompts.ExpectMessage(
+        "directory:\n" + folder.Path() +
+        "\nClosed: \"lorv Project: sample.prj\", \"Inverse Calibration Hydrograph\", "
+        "\"Advanced Settings\", \"lorv Editing: " +
+        folder.Path("inputs/sample.ikw") +
+        "\", \"Slope and Roughness Factors\", \"Segment Property Plot\", "
+        "\"Summary File: sample.osp\", \"Chart Parameters\", \"Print Preview\", "
+        "\"Output Viewer\".\nOpen a project");
+    Window("frmSetIni").Click("cmdAccept");
+    for (const char* gone : {"frmInvFlow", "frmAdvSetInv", "frmpltseg", "frmPlotHydro",
+                             "frmPlotSed", "frmEditChart", "frmPrintPrev", "frmOutText"}) {
+        EXPECT_FALSE(IsLoaded(gone)) << gone;
+    }
+    EXPECT_TRUE(IsShown("frmOutput"));
+    EXPECT_TRUE(IsShown("frmplthyet"));
+}
+
 TEST_F(Shell, WindowMenuListsTheVisibleWindowsAndAboutClosesOnEscape) {
     Menu("mnuNewKZProj");
     Menu("mnuAbout");

@@ -31,7 +31,8 @@ QWidget* AdvancedSettingsWindow::MakeChoice(const YesOrNo& options, bool& settin
     return frame;
 }
 
-void AdvancedSettingsWindow::Open() {
+void AdvancedSettingsWindow::Open(const QString& owner) {
+    owner_ = owner;
     Fill();
     SetSize(kSize);
     Show();

@@ -12,7 +12,10 @@ public:
 
     AdvancedSettingsWindow(Desktop& desktop, InverseSettings& settings);
 
-    void Open();
+    /// Shows the settings in force for the calibration window of that name, with which it goes.
+    void Open(const QString& owner);
+    /// Whether it was last opened for the calibration window of that name.
+    bool BelongsTo(const QString& owner) const { return owner == owner_; }
     /// Shows the settings that are in force, in place of whatever was typed.
     void Fill();
 
@@ -26,6 +29,7 @@ private:
     void SaveAndClose();
 
     InverseSettings& settings_;
+    QString owner_;
     QLineEdit* iterations_ = MakeTextBox("txtIter");
     QLineEdit* fileName_ = MakeTextBox("txtOutFile");
     YesOrNo plot_{MakeOption("Option1(0)", "y"), MakeOption("Option2(1)", "n")};

@@ -102,7 +102,9 @@ QLayout* CalibrationWindow::MakeCommands() {
     return Column({
         MakeWrappingButton(
             "cmdAdvSet", "Advanced Settings",
-            [this] { Desk().LoadHidden<AdvancedSettingsWindow>(Desk(), settings_).Open(); }),
+            [this] {
+                Desk().LoadHidden<AdvancedSettingsWindow>(Desk(), settings_).Open(objectName());
+            }),
         run,
         MakeWrappingButton("Command3", "Calibration Results", [this] { ShowResults(); }),
         MakeButton("Command1", "Cancel", [this] { Cancel(); }),
@@ -209,6 +211,14 @@ void CalibrationWindow::RestoreAfterResults(const Desktop& desktop) {
     }
     if (window) {
         window->SetSize(kSizeAfterResults);
+    }
+}
+
+void CalibrationWindow::OnUnload() {
+    // Its settings would otherwise act on a calibration that is no longer shown.
+    if (auto* advanced = bench_.Find<AdvancedSettingsWindow>();
+        advanced && advanced->BelongsTo(objectName())) {
+        advanced->Unload();
     }
 }
 

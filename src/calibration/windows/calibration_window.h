@@ -20,6 +20,9 @@ public:
 
     CalibrationWindow(Workbench& bench, CalibrationKind kind, InverseSettings& settings);
 
+protected:
+    void OnUnload() override;
+
 private:
     static constexpr const char* kNoProject = "*.prj";
 

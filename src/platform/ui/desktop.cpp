@@ -64,6 +64,18 @@ QList<ChildWindow*> Desktop::VisibleWindows() const {
     return windows;
 }
 
+void Desktop::UnloadShowing(const std::function<bool(const QString& path)>& matches) {
+    for (ChildWindow* window : VisibleWindows()) {
+        // One that went with a window before it is unloaded already.
+        if (window->IsLoaded() &&
+            std::ranges::any_of(window->FollowedFiles().Files, [&matches](const FileStamp& file) {
+                return matches(file.Path());
+            })) {
+            window->Unload();
+        }
+    }
+}
+
 void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow* owner) {
     Attempt([&] {
         // Another program may have written a file since the last handler.

@@ -73,6 +73,9 @@ public:
     QList<ChildWindow*> VisibleWindows() const;
     /// Those and the hidden ones.
     const QList<ChildWindow*>& LoadedWindows() const { return loaded_; }
+    /// Unloads every window that the user can see which shows a file (ChildWindow::FollowFiles)
+    /// whose path `matches`, and with it whatever belongs to it.
+    void UnloadShowing(const std::function<bool(const QString& path)>& matches);
 
     /// Runs what the user triggered: an Attempt, after the handlers of the boxes that the user
     /// left. The shown files are looked at before it and after it, so that no handler acts on what

@@ -93,16 +93,28 @@ void SetupWindow::AcceptAndSave() {
     bench_.State.DebugMode = debug_->isChecked();
 
     // The open projects' names would now lead to another project's files, and so would those of
-    // the windows that go with them.
+    // the windows that go with them. A window that shows a file of the previous folder goes too, as
+    // the user would take what it shows for the new one's.
     if (!SameFile(previousFolder, bench_.ProjectDir())) {
-        const qsizetype shownBefore = Desk().VisibleWindows().size();
+        const QList<ChildWindow*> shownBefore = Desk().VisibleWindows();
         const bool projectsWereOpen = bench_.Strip.IsOpen() || bench_.Kz.IsOpen();
         fileio::PutAwayProjects(bench_);
-        if (projectsWereOpen || Desk().VisibleWindows().size() < shownBefore) {
+        Desk().UnloadShowing([this, &previousFolder](const QString& path) {
+            return bench_.Directory.NameIn(previousFolder, path).has_value();
+        });
+        QStringList closed;
+        for (const ChildWindow* window : shownBefore) {
+            const QString caption = '"' + window->windowTitle().trimmed() + '"';
+            if (window->isHidden() && !closed.contains(caption)) {
+                closed << caption;
+            }
+        }
+        if (projectsWereOpen || !closed.isEmpty()) {
+            const QString list = closed.isEmpty() ? "" : "Closed: " + closed.join(", ") + ".\n";
             Prompt().Message(QString("The open projects and the windows of their files were "
                                      "closed, as their files lie in the previous project "
-                                     "directory:\n%1\nOpen a project of the new one:\n%2")
-                                 .arg(WithHostSeparators(previousFolder),
+                                     "directory:\n%1\n%2Open a project of the new one:\n%3")
+                                 .arg(WithHostSeparators(previousFolder), list,
                                       WithHostSeparators(bench_.ProjectDir())),
                              MessageIcon::Information);
         }
