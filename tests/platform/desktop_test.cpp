@@ -18,7 +18,7 @@ public:
         QLineEdit* second = MakeTextBox("txtSecond");
         QPushButton* button = MakeButton("cmdGo", "Go", [this] { Go(); });
         SetContents(Column({box, MakeWrappedLabel(QString("word ").repeated(40), "lblLong"),
-                            Row({second, button})}));
+                            Row({second, button, MakeCloseButton("cmdClose", "Close")})}));
         OnLostFocus(box, [this] { ++TimesLeft; });
         OnLostFocus(
             second, [this] { ++TimesSecondLeft; }, FocusTracker::LeftUnchanged::Counts);
@@ -74,10 +74,11 @@ TEST_F(ChildWindows, AWindowUnloadedDuringItsHandlerOutlivesTheHandler) {
 
 TEST_F(ChildWindows, AWindowPutAwayAroundItsHandlerSaysWhichFileChanged) {
     // Both files change before the button is pressed, or the handler writes the window's own; the
-    // other one is shown elsewhere.
+    // other one is shown elsewhere. A button that only closes the window closes it silently.
     const struct {
         bool Follows, Redraws, OtherHidesIt, HandlerWrites;
         const char* Message;
+        const char* Button = "cmdGo";
     } cases[] = {
         {true, false, false, false,
          "a.txt has changed since this window showed it, so the window was "
@@ -87,6 +88,8 @@ TEST_F(ChildWindows, AWindowPutAwayAroundItsHandlerSaysWhichFileChanged) {
         // As the segment table goes with its editor's file.
         {false, false, true, false, "b.txt has changed since this window showed it"},
         {true, false, false, true, "a.txt has changed, so the window that showed it was closed."},
+        {true, false, false, false, nullptr, "cmdClose"},
+        {false, false, true, false, nullptr, "cmdClose"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message ? c.Message : "runs");
@@ -119,8 +122,9 @@ TEST_F(ChildWindows, AWindowPutAwayAroundItsHandlerSaysWhichFileChanged) {
         if (c.Message) {
             prompts.ExpectMessage(c.Message);
         }
-        Window("frmProbe").Click("cmdGo");
-        EXPECT_EQ(ran, c.Message == nullptr || c.HandlerWrites);
+        Window("frmProbe").Click(c.Button);
+        EXPECT_EQ(ran, QString(c.Button) == "cmdGo" && (c.Message == nullptr || c.HandlerWrites));
+        EXPECT_EQ(IsShown(Probe::kName), c.Message == nullptr && QString(c.Button) == "cmdGo");
         desktop.Unload(Probe::kName);
     }
 }

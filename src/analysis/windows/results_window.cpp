@@ -83,7 +83,7 @@ QLayout* ResultsWindow::MakeFileRows(const QString& changeCaption, std::function
     return Column({
         MakeRule(),
         file,
-        Row({changeButton, Stretch{}, MakeButton("cmdDismiss", "Dismiss", [this] { Unload(); })}),
+        Row({changeButton, Stretch{}, MakeCloseButton("cmdDismiss", "Dismiss")}),
     });
 }
 

@@ -20,7 +20,7 @@ AdvancedSettingsWindow::AdvancedSettingsWindow(Desktop& desktop, InverseSettings
         grid,
         Stretch{},
         Row({MakeButton("cmdSaveClose", "Save and Close", [this] { SaveAndClose(); }),
-             MakeButton("cmdClose", "Close", [this] { hide(); })}),
+             MakeCloseButton("cmdClose", "Close", Closing::Hides)}),
     }));
 }
 

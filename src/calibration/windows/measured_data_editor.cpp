@@ -45,7 +45,7 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
                                 Unload();
                             }
                         }),
-             MakeButton("cmdClose", "Close", [this] { hide(); }), Stretch{},
+             MakeCloseButton("cmdClose", "Close", Closing::Hides), Stretch{},
              MakeButton("cmdHelp", "Help",
                         [this] { Prompt().Message("Help menu is under construction"); })}),
     }));

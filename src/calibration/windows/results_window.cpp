@@ -18,10 +18,7 @@ CalibrationResultsWindow::CalibrationResultsWindow(Desktop& desktop, std::functi
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QPushButton* close = MakeButton("cmdClose", "&Close", [this] {
-        Desk().Unload(AdvancedSettingsWindow::kName);
-        Unload();
-    });
+    QPushButton* close = MakeCloseButton("cmdClose", "&Close");
     auto* grid = new QGridLayout;
     AddWideRow(grid, path_);
     AddRow(grid, {text_, picture_});
@@ -56,6 +53,12 @@ void CalibrationResultsWindow::Open(const InverseFolder& folder, const QString& 
     SetSize(size);
     Show();
     ShowPicture(folder.FitPicture());
+}
+
+void CalibrationResultsWindow::OnUnload() {
+    // The settings go with the results of the calibration that they were made for.
+    Desk().Unload(AdvancedSettingsWindow::kName);
+    onUnload_();
 }
 
 void CalibrationResultsWindow::ShowPicture(const QString& path) {

@@ -11,7 +11,7 @@ class CalibrationResultsWindow : public ChildWindow {
 public:
     static constexpr const char* kName = "FrmInputInverse";
 
-    /// `onUnload` is called when the user has closed the window.
+    /// `onUnload` is called when the window has been unloaded.
     CalibrationResultsWindow(Desktop& desktop, std::function<void()> onUnload);
 
     /// Shows the fitted parameters and the picture of the fit. Throws when either can't be read
@@ -19,7 +19,7 @@ public:
     void Open(const InverseFolder& folder, const QString& fittedParamName, QSize size);
 
 protected:
-    void OnUnload() override { onUnload_(); }
+    void OnUnload() override;
 
 private:
     void ShowPicture(const QString& path);

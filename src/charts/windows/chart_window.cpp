@@ -42,8 +42,7 @@ LabelledChartWindow::LabelledChartWindow(Desktop& desktop, QSize size,
         figures << labels_[name];
     }
     figures << Stretch{}
-            << Row({MakeCopyButton(), MakePrintButton(),
-                    MakeButton("cmdDismiss", "Dismiss", [this] { Unload(); })});
+            << Row({MakeCopyButton(), MakePrintButton(), MakeCloseButton("cmdDismiss", "Dismiss")});
 
     Chart().setMinimumSize(TwipsSize(4935, 3735));
     QHBoxLayout* contents = Row({&Chart(), Column(figures)});

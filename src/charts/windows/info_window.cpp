@@ -17,8 +17,7 @@ InfoWindow::InfoWindow(Desktop& desktop)
       info_(MakeWrappedLabel(kPasteHint, "lblInfo")) {
     info_->setMargin(kTextMarginPixels);
     SetColors(info_, kLightGrey, Qt::black);
-    SetContents(Column(
-        {info_, Row({Stretch{}, MakeButton("cmdDismiss", "Dismiss", [this] { Unload(); })})}));
+    SetContents(Column({info_, Row({Stretch{}, MakeCloseButton("cmdDismiss", "Dismiss")})}));
     SetColors(widget(), kDarkTeal, Qt::white);
 }
 

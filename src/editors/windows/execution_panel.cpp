@@ -20,7 +20,7 @@ ExecutionPanel::ExecutionPanel(Workbench& bench)
         MakeButton("cmdMultiple", "Select/Execute Multiple Projects",
                    [&bench] { Misc1::RunBatchFromDisk(bench, ExternalModel::Lorv); }),
         Stretch{},
-        Row({Stretch{}, MakeButton("cmdClose", "Close Window", [this] { Unload(); })}),
+        Row({Stretch{}, MakeCloseButton("cmdClose", "Close Window")}),
     }));
 }
 

@@ -52,7 +52,7 @@ ModelOutputViewer::ModelOutputViewer(Workbench& bench, QSize size, QLabel* headi
                                               [this, kind] { PickAndShow(kind.Filter); }));
     }
     SetContents(Column({
-        Row({heading, Stretch{}, MakeButton("cmdClose", "Close Window", [this] { Unload(); })}),
+        Row({heading, Stretch{}, MakeCloseButton("cmdClose", "Close Window")}),
         Row({MakeLabel("File:", "Label2"), fileName_}),
         buttons,
         text_,
@@ -107,7 +107,7 @@ GeneralViewer::GeneralViewer(Workbench& bench)
     SetContents(Column({
         Row({MakeViewerHeading("General Output Viewer:", "lblOutText"), path_}),
         text_,
-        Row({graphs_, Stretch{}, MakeButton("cmdClose", "Close", [this] { Unload(); })}),
+        Row({graphs_, Stretch{}, MakeCloseButton("cmdClose", "Close")}),
     }));
     graphs_->hide();
 }

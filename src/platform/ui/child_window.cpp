@@ -196,6 +196,16 @@ QPushButton* ChildWindow::MakeButton(const QString& name, const QString& caption
     return button;
 }
 
+QPushButton* ChildWindow::MakeCloseButton(const QString& name, const QString& caption,
+                                          Closing closing) {
+    auto* button = Named(name, new QPushButton(caption));
+    Connect(
+        button, &QPushButton::clicked,
+        [this, closing] { closing == Closing::Hides ? hide() : Unload(); },
+        Desktop::Handling::OnlyCloses);
+    return button;
+}
+
 QPushButton* ChildWindow::MakeWrappingButton(const QString& name, const QString& caption,
                                              std::function<void()> handler) {
     auto* button = Named(name, new WrappingButton(caption));

@@ -60,6 +60,12 @@ protected:
 
     QPushButton* MakeButton(const QString& name, const QString& caption,
                             std::function<void()> handler);
+    /// How a close button closes its window.
+    enum class Closing { Unloads, Hides };
+    /// A button that does nothing but close the window, such as Dismiss: a file that has changed
+    /// since the window showed it, and so puts the window away first, needs no word then.
+    QPushButton* MakeCloseButton(const QString& name, const QString& caption,
+                                 Closing closing = Closing::Unloads);
     /// A button whose caption may take two lines.
     QPushButton* MakeWrappingButton(const QString& name, const QString& caption,
                                     std::function<void()> handler);
@@ -68,8 +74,7 @@ protected:
     /// Connects a signal to a handler that may throw, show a prompt or unload the window.
     template <class Sender, class Signal>
     void On(Sender* sender, Signal signal, std::function<void()> handler) {
-        connect(sender, signal, this,
-                [this, handler = std::move(handler)] { desktop_.RunHandler(handler, this); });
+        Connect(sender, signal, std::move(handler), Desktop::Handling::Acts);
     }
     /// Runs the handler when the user moves on from the box to another control, having changed its
     /// text, or also when it is as it was, with `FocusTracker::LeftUnchanged::Counts`.
@@ -97,6 +102,14 @@ protected:
 
 private:
     friend class Desktop;
+
+    template <class Sender, class Signal>
+    void Connect(Sender* sender, Signal signal, std::function<void()> handler,
+                 Desktop::Handling handling) {
+        connect(sender, signal, this, [this, handler = std::move(handler), handling] {
+            desktop_.RunHandler(handler, this, handling);
+        });
+    }
 
     /// Returns to the chosen size, grown as far as the contents need: a window whose contents have
     /// shrunk since, such as rows that were hidden, shows no blank band.

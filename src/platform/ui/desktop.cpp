@@ -76,10 +76,11 @@ void Desktop::UnloadShowing(const std::function<bool(const QString& path)>& matc
     }
 }
 
-void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow* owner) {
+void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow* owner,
+                         Handling handling) {
     Attempt([&] {
         // Another program may have written a file since the last handler.
-        if (LookPuttingAway(owner, Moment::BeforeHandler)) {
+        if (LookPuttingAway(owner, Moment::BeforeHandler, handling)) {
             return;
         }
         // A value typed into a box has to be taken before the button that was pressed next acts.
@@ -90,18 +91,20 @@ void Desktop::RunHandler(const std::function<void()>& handler, const ChildWindow
     LookPuttingAway(owner, Moment::AfterHandler);
 }
 
-bool Desktop::LookPuttingAway(const ChildWindow* owner, Moment moment) {
+bool Desktop::LookPuttingAway(const ChildWindow* owner, Moment moment, Handling handling) {
     const auto shows = [owner] { return owner && owner->IsLoaded() && !owner->isHidden(); };
     const bool shown = shows();
     const FileStamps followed = owner ? owner->FollowedFiles().Files : FileStamps();
     changedFiles_.clear();
     LookAtShownFiles();
-    if (shown && !shows()) {
-        // Else it would look like a button that closes its window.
-        SayPutAway(followed, moment);
-        return true;
+    if (!shown || shows()) {
+        return false;
     }
-    return false;
+    // Else it would look like a button that closes its window. A close button does.
+    if (handling == Handling::Acts) {
+        SayPutAway(followed, moment);
+    }
+    return true;
 }
 
 bool Desktop::Attempt(const std::function<void()>& step) {

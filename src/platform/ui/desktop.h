@@ -77,10 +77,18 @@ public:
     /// whose path `matches`, and with it whatever belongs to it.
     void UnloadShowing(const std::function<bool(const QString& path)>& matches);
 
+    /// What a handler does to the window of its control.
+    enum class Handling {
+        /// It acts on what the window shows: a window that the look before it puts away says so.
+        Acts,
+        /// It only closes the window, which the user then sees go as they meant it to.
+        OnlyCloses,
+    };
     /// Runs what the user triggered: an Attempt, after the handlers of the boxes that the user
     /// left. The shown files are looked at before it and after it, so that no handler acts on what
     /// a changed file showed: a handler of a window that this puts away doesn't run.
-    void RunHandler(const std::function<void()>& handler, const ChildWindow* owner = nullptr);
+    void RunHandler(const std::function<void()>& handler, const ChildWindow* owner = nullptr,
+                    Handling handling = Handling::Acts);
     /// Runs one step of an operation, and shows the failure that ends it, if any; it returns false
     /// then. A window that is unloaded meanwhile stays in memory until no attempt is under way.
     bool Attempt(const std::function<void()>& step);
@@ -103,9 +111,10 @@ private:
     void Adopt(ChildWindow* window, const QString& name);
     /// When the shown files are looked at, around the handler of a control.
     enum class Moment { BeforeHandler, AfterHandler };
-    /// Has the shown files looked at. True, after saying which file changed, when that puts away
-    /// `owner`, the window whose control was pressed.
-    bool LookPuttingAway(const ChildWindow* owner, Moment moment);
+    /// Has the shown files looked at. True when that puts away `owner`, the window whose control
+    /// was pressed, after saying which file changed, unless the control only closes it.
+    bool LookPuttingAway(const ChildWindow* owner, Moment moment,
+                         Handling handling = Handling::Acts);
     /// Says which file put away the window whose control was pressed, which `followed` until then.
     void SayPutAway(const FileStamps& followed, Moment moment);
     void DeleteUnloadedWindows();

@@ -34,7 +34,7 @@ AboutWindow::AboutWindow(Workbench& bench)
         MakeWrappedLabel("Written by the contributors to lorven-w.", "lblDisclaimer"),
         MakeWrappedLabel("The models kz and lorv are separate programs.", "Label1"),
         MakeRule("Line1(1)"),
-        Row({Stretch{}, MakeButton("cmdOK", "OK", [this] { Unload(); }),
+        Row({Stretch{}, MakeCloseButton("cmdOK", "OK"),
              MakeButton("cmdSysInfo", "&System Info...", [] { StartSysInfo(); })}),
     }));
 }

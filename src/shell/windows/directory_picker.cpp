@@ -37,7 +37,7 @@ DirectoryPicker::DirectoryPicker(Workbench& bench, const QString& folder,
     SetContents(Column({
         choice,
         Row({list_, Column({drives, Stretch{}, MakeButton("cmdOK", "OK", accept),
-                            MakeButton("cmdCancel", "Cancel", [this] { Unload(); })})}),
+                            MakeCloseButton("cmdCancel", "Cancel")})}),
     }));
     // The configured folder may be spelled in another letter case than the host knows it by.
     const QString start = AbsoluteHostPath(folder);

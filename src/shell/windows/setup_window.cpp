@@ -42,7 +42,7 @@ SetupWindow::SetupWindow(Workbench& bench)
         Row({MakeLabel("Set Up lorven-w Configuration File", "Label1",
                        {.PointSize = 12, .Italic = true}),
              Stretch{}, MakeButton("cmdAccept", "Accept and Save", [this] { AcceptAndSave(); }),
-             MakeButton("cmdDismiss", "Close", [this] { Unload(); })}),
+             MakeCloseButton("cmdDismiss", "Close")}),
         Stretch{},
         grid,
         Stretch{},
