@@ -172,6 +172,25 @@ TEST_F(AnalysisSetups, ShowTheChangedBaseBeforeAButtonActs) {
     EXPECT_EQ(Window("frmSetUniform").Text("txtMax"), kOtherBase);
 }
 
+TEST_F(AnalysisSetups, ShowTheChangedBaseBeforeARowIsTicked) {
+    const QByteArray soil = folder.Read("inputs/sample.iso");
+    const struct {
+        const char *Menu, *Window, *Base;
+    } cases[] = {
+        {"mnuLorvSensParam", kStrip, "txtBaseVKS(0)"},
+        {"mnuUncertlorv", kUncertainStrip, "txtBaseVKS"},
+    };
+    for (const auto& [menu, window, base] : cases) {
+        folder.Write("inputs/sample.iso", soil);
+        SetUpFilterStrip(menu);
+        folder.Write("inputs/sample.iso", OtherSoil());
+        Window(window).Click("chkVKS");
+        EXPECT_EQ(Window(window).Text(base), kOtherBase) << menu;
+        EXPECT_TRUE(Window(window).IsChecked("chkVKS")) << menu;
+        Window(window).Click("cmdCancel");
+    }
+}
+
 TEST_F(AnalysisSetups, RunNothingWhenTheUserKeepsAFileThatTheirSaveWouldReplace) {
     SetUpFilterStrip("mnuLorvSensParam");
     VaryConductivity();

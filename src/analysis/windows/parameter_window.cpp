@@ -62,6 +62,9 @@ QCheckBox* ParameterWindow::MakeTick(AnalysisParam param, const QString& caption
     if (param == kCurveNumber) {
         tick->setToolTip("Check this to include Curve Number in the Analysis");
     }
+    // The user works on the row as it is drawn from the files now, as at a button: a base file
+    // that has changed meanwhile draws its values anew first, and the tick stays.
+    On(tick, &QCheckBox::clicked, [] {});
     return tick;
 }
 

@@ -56,7 +56,8 @@ protected:
 
     /// The name of a control in a parameter's row: "txtBase" gives "txtBaseCN".
     static QString RowName(const QString& prefix, AnalysisParam param);
-    static QCheckBox* MakeTick(AnalysisParam param, const QString& caption);
+    /// The tick that takes a parameter's row into the analysis.
+    QCheckBox* MakeTick(AnalysisParam param, const QString& caption);
     static QLabel* MakeColumnHead(const QString& text);
 
     /// Sets the frame around the rows and the options that go with them.
