@@ -68,6 +68,25 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(folder.Read("a.iso"), "the values of a week's field work");
 }
 
+TEST(Files, AWriteIntoAFolderThatIsMissingNamesTheFolderAndTheFile) {
+    const TestFolder folder;
+    QDir(folder.Path("inputs")).removeRecursively();
+    const std::function<void(const QString&)> writers[] = {
+        [](const QString& path) { WriteLines(path, {"0.5"}); },
+        [](const QString& path) { WriteFile(path, "0.5", WriteMode::Plain); },
+        [](const QString& path) { AppendLines(path, {"0.5"}); },
+    };
+    for (const auto& [name, missing, from] :
+         {std::tuple{"inputs/a.iso", "inputs", ""}, {"output/new/a.osp", "new", "output"}}) {
+        for (const auto& write : writers) {
+            const QString error = ErrorOf([&] { write(folder.Path(name)); });
+            EXPECT_THAT(error, HasText(QString("as the folder \"%1\" is missing from %2\n")
+                                           .arg(missing, WithHostSeparators(folder.Path(from)))));
+            EXPECT_THAT(error, HasText("File: " + folder.Path(name)));
+        }
+    }
+}
+
 TEST(Files, AWorkingFileKeepsNothingOfWhatItHeldBefore) {
     const TestFolder folder;
     const QString path = folder.Write("uncert.iso", "the values of the run before");

@@ -33,7 +33,27 @@ QByteArray EncodeLines(const QStringList& lines) {
     return bytes;
 }
 
+/// The first folder on the way to the file that isn't there; nothing when the file's own folder
+/// is there.
+std::optional<QFileInfo> MissingFolderOf(const QString& path) {
+    QFileInfo folder(QFileInfo(HostPath(path)).path());
+    if (folder.exists()) {
+        return std::nullopt;
+    }
+    for (QFileInfo above(folder.path()); !above.exists() && above.filePath() != folder.filePath();
+         above.setFile(above.path())) {
+        folder = above;
+    }
+    return folder;
+}
+
 Error WriteFailure(const QFileDevice& file, const QString& path) {
+    // The system says that there is no such file, which is the one that the user wants to make.
+    if (const std::optional<QFileInfo> missing = MissingFolderOf(path)) {
+        return Error(QString("Can't write the file, as the folder \"%1\" is missing from %2")
+                         .arg(missing->fileName(), WithHostSeparators(missing->path())),
+                     path);
+    }
     return Error("Can't write the file: " + file.errorString(), path);
 }
 
