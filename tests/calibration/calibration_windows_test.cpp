@@ -287,6 +287,19 @@ TEST_F(CalibrationWindows, TakeAnOptionAtOnceAndTheBoxesOnlyWhenSavedAndSound) {
     EXPECT_FALSE(IsShown(kAdvanced));
 }
 
+TEST_F(CalibrationWindows, KeepTheSizeThatTheyOpenedAtThroughTheirResults) {
+    const WindowDriver flow = Open(kFlow);
+    ChildWindow& window = *bench.Desk().Find(kFlow);
+    const QSize opened = window.size();
+    flow.Click("cmdRunInvSim");
+    FinishConsole();
+    flow.Click("Command3");
+    window.showMaximized();
+    Window(kResults).Click("cmdClose");
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), opened);
+}
+
 TEST_F(CalibrationWindows, LeaveNoOldPictureUpWhenAResultIsMissingOrDamaged) {
     const WindowDriver flow = Open(kFlow);
     prompts.ExpectMessage("no fitted parameters yet");

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHelpTopic = 40;
 constexpr QSize kSize = TwipsSize(9700, 7400);
-constexpr QSize kSizeAfterResults = TwipsSize(9915, 7100);
 
 /// What sets the two windows apart, besides their parameters.
 struct Description {
@@ -209,8 +208,9 @@ void CalibrationWindow::RestoreAfterResults(const Desktop& desktop) {
     if (!window || window->project_->text() == kNoProject) {
         window = desktop.Find<CalibrationWindow>(kSedigraphName);
     }
+    // It keeps the size that it was opened at, or that the user has given it since.
     if (window) {
-        window->SetSize(kSizeAfterResults);
+        window->ReturnToNormalState();
     }
 }
 

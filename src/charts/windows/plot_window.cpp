@@ -81,9 +81,7 @@ void PlotWindow::OnUnload() {
 
 void PlotWindow::OnClose() {
     if (ChildWindow* owner = Desk().Find(owner_)) {
-        const bool hidden = owner->isHidden();
-        owner->setWindowState(owner->windowState() & Qt::WindowActive);
-        owner->setHidden(hidden);
+        owner->ReturnToNormalState();
     }
 }
 

@@ -120,6 +120,12 @@ void ChildWindow::SetSize(QSize size) {
     GrowToFit();
 }
 
+void ChildWindow::ReturnToNormalState() {
+    const bool hidden = isHidden();
+    setWindowState(windowState() & Qt::WindowActive);
+    setHidden(hidden);
+}
+
 void ChildWindow::FollowFiles(DrawnFrom files, std::function<void()> onChange) {
     if (!shownFiles_) {
         shownFiles_ = new ShownFiles(desktop_, this, [this] {

@@ -25,6 +25,9 @@ public:
 
     /// Returns to the normal window state and to `size`, or as much more as the contents need.
     void SetSize(QSize size);
+    /// Returns from the minimised or maximised state to the size and place that the window had,
+    /// and stays hidden if it is.
+    void ReturnToNormalState();
 
     /// The window shows what these files hold. Once one of them holds something else (see
     /// ShownFiles), `onChange` runs; without one the window is unloaded. No files forget them.
