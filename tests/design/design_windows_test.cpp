@@ -364,6 +364,15 @@ TEST_F(DesignWindows, NamesTypedBeforeViewResultsAreSavedBeforeTheRunOpensThePro
     }
 }
 
+TEST_F(DesignWindows, ShowTheChangedBaseBeforeAVariableIsTicked) {
+    const WindowDriver setup = SetUpDesign("sample.prj");
+    folder.Write("inputs/sample.igr",
+                 folder.Read("inputs/sample.igr").replace(" 2   .015", " 3   .015"));
+    setup.Click("chkSpace");
+    EXPECT_EQ(setup.Text("txtBaseSpace"), "3");
+    EXPECT_TRUE(setup.IsChecked("chkSpace"));
+}
+
 TEST_F(DesignWindows, ARefusedDesignLeavesTheOldResults) {
     folder.Write(kResults, "last week's");
     const WindowDriver setup = SetUpDesign("sample.prj");

@@ -92,7 +92,7 @@ void ParameterWindow::Arrange(const Texts& texts, int helpTopic, QGridLayout* ro
         Row({MakeButton("cmdDoSim", "Do Simulations", [this] { setup_.DoSimulations(kind_); }),
              MakeButton("cmdLoadPrj", texts.LoadButton,
                         [this] { setup_.LoadAnotherProject(kind_); }),
-             MakeButton("cmdCancel", "Cancel", [this] { setup_.Cancel(kind_); }),
+             MakeCloseButton("cmdCancel", "Cancel", [this] { setup_.Cancel(kind_); }),
              MakeHelpButton(helpTopic)}),
     }));
     if (other == kSourceAreaProject && Bench().State.Mode != AnalysisMode::BothModels) {

@@ -20,7 +20,7 @@ AdvancedSettingsWindow::AdvancedSettingsWindow(Desktop& desktop, InverseSettings
         grid,
         Stretch{},
         Row({MakeButton("cmdSaveClose", "Save and Close", [this] { SaveAndClose(); }),
-             MakeCloseButton("cmdClose", "Close", Closing::Hides)}),
+             MakeCloseButton("cmdClose", "Close", [this] { hide(); })}),
     }));
 }
 

@@ -45,7 +45,7 @@ MeasuredDataEditor::MeasuredDataEditor(Workbench& bench)
                                 Unload();
                             }
                         }),
-             MakeCloseButton("cmdClose", "Close", Closing::Hides), Stretch{},
+             MakeCloseButton("cmdClose", "Close", [this] { hide(); }), Stretch{},
              MakeButton("cmdHelp", "Help",
                         [this] { Prompt().Message("Help menu is under construction"); })}),
     }));

@@ -63,8 +63,7 @@ DesignSetupWindow::DesignSetupWindow(Workbench& bench, Actions actions)
                             reopenRequested_ = true;
                             actions_.ViewResults();
                         }),
-             MakeButton("cmdCancel", "Cancel", [this] { Unload(); }),
-             MakeHelpButton(kDesignHelpTopic)}),
+             MakeCloseButton("cmdCancel", "Cancel"), MakeHelpButton(kDesignHelpTopic)}),
     }));
 }
 
@@ -128,6 +127,9 @@ QLayout* DesignSetupWindow::MakeVariableRows() {
                MakeBox("txtBase" + name)};
         // The runs take the base from the project, so typing here would only mislead.
         SetLocked(row.Base, true);
+        // The row is worked on as it is drawn from the files now: a base that has changed
+        // meanwhile is drawn anew first, as at a button, and the tick stays.
+        On(row.Varied, &QCheckBox::clicked, [] {});
         AddRow(grid, {row.Varied, row.Range[0], row.Range[1], row.Range[2], row.Base});
     }
     grid->setColumnStretch(grid->columnCount(), 1);

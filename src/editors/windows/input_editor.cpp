@@ -49,7 +49,7 @@ void InputEditor::SetForm(QLayout* form) {
         Row({MakeButton(description_.SaveName, "Save - Continue Editing", [this] { Save(); }),
              MakeButton(description_.SaveAndCloseName, "Save and Close",
                         [this] { SaveAndClose(); }),
-             MakeButton("cmdClose", description_.CloseCaption, [this] { Close(); }), Stretch{},
+             MakeCloseButton("cmdClose", description_.CloseCaption, [this] { Close(); }), Stretch{},
              MakeHelpButton(description_.HelpTopic)}),
     });
     contents->setStretchFactor(form, 1);

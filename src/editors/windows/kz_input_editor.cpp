@@ -40,7 +40,7 @@ KzInputEditor::KzInputEditor(Workbench& bench)
         MakeMethodFrame(),
         Row({MakeButton("CmdAcceptInput", "Save", [this] { SaveKzInput(); }),
              MakeButton("CmdSaveClose", "Save and Close", saveAndClose),
-             MakeCloseButton("cmdClose", "Close this Window", Closing::Hides), Stretch{},
+             MakeCloseButton("cmdClose", "Close this Window", [this] { hide(); }), Stretch{},
              MakeHelpButton(kHelpTopic)}),
     }));
     WatchForChanges();

@@ -213,7 +213,7 @@ SegmentEditor::SegmentEditor(Workbench& bench)
         MakeLabel("Enter Distance (m), Roughness, Slope on each line", "Label1", {.Bold = true}),
         table_,
         Row({MakeButton("cmdViewSeg", "View Segments", view), Stretch{},
-             MakeButton("cmdDone", "Done", done), MakeButton("cmdCancel", "Cancel", cancel)}),
+             MakeButton("cmdDone", "Done", done), MakeCloseButton("cmdCancel", "Cancel", cancel)}),
     }));
     Fill();
     connect(&bench.Strip, &OpenProject::Replaced, this, &QWidget::hide);

@@ -203,12 +203,12 @@ QPushButton* ChildWindow::MakeButton(const QString& name, const QString& caption
 }
 
 QPushButton* ChildWindow::MakeCloseButton(const QString& name, const QString& caption,
-                                          Closing closing) {
+                                          std::function<void()> close) {
     auto* button = Named(name, new QPushButton(caption));
-    Connect(
-        button, &QPushButton::clicked,
-        [this, closing] { closing == Closing::Hides ? hide() : Unload(); },
-        Desktop::Handling::OnlyCloses);
+    if (!close) {
+        close = [this] { Unload(); };
+    }
+    Connect(button, &QPushButton::clicked, std::move(close), Desktop::Handling::OnlyCloses);
     return button;
 }
 

@@ -63,12 +63,11 @@ protected:
 
     QPushButton* MakeButton(const QString& name, const QString& caption,
                             std::function<void()> handler);
-    /// How a close button closes its window.
-    enum class Closing { Unloads, Hides };
     /// A button that does nothing but close the window, such as Dismiss: a file that has changed
-    /// since the window showed it, and so puts the window away first, needs no word then.
+    /// since the window showed it, and so puts the window away first, needs no word then. `close`
+    /// puts the window away as its button does, which without one unloads it.
     QPushButton* MakeCloseButton(const QString& name, const QString& caption,
-                                 Closing closing = Closing::Unloads);
+                                 std::function<void()> close = {});
     /// A button whose caption may take two lines.
     QPushButton* MakeWrappingButton(const QString& name, const QString& caption,
                                     std::function<void()> handler);

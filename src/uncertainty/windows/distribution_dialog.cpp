@@ -111,7 +111,7 @@ public:
             grid,
             Stretch{},
             Row({Stretch{}, MakeButton("cmdOK", "Done", [this] { Done(); }),
-                 MakeButton("cmdCancel", "Cancel", [this] { Unload(); })}),
+                 MakeCloseButton("cmdCancel", "Cancel")}),
         }));
     }
 
