@@ -131,7 +131,12 @@ void OpenProject::WithoutEdit(const std::function<void()>& change) {
 
 void OpenProject::Become(const QString& name, bool replaced) {
     name_ = name;
-    ShowProjectDirectory();
+    // The file holds no working directory: one that the user typed stays when it is read anew.
+    if (readingAnew_) {
+        emit Changed();
+    } else {
+        ShowProjectDirectory();
+    }
     if (replaced) {
         emit Replaced();
     }

@@ -260,6 +260,32 @@ TEST_F(Projects, ATypedProjectNameIsNamedAsTheProjectDirectoryKnowsItAndStaysThe
     }
 }
 
+TEST_F(Projects, AProjectReadAnewKeepsWhatItsFileDoesntHoldAndWhatWasTypedWaits) {
+    folder.Write("inputs/other.iso", folder.Read("inputs/sample.iso"));
+    const QByteArray theirs = folder.Read("sample.prj").replace("sample.iso", "other.iso");
+    OpenPrj("sample.prj");
+    Editor().Type("txtWorkingDir", folder.Path() + "/");
+    Editor().Click("cmdEditIGR");
+    folder.Write("sample.prj", theirs);
+    bench.Desk().LookAtShownFiles();
+    EXPECT_TRUE(Editor().Text("txtSoilPropFile").startsWith("inputs\\other.iso"));
+    EXPECT_EQ(Editor().Text("txtWorkingDir"), folder.Path() + "/");
+    // Its vegetation is the same file still.
+    EXPECT_TRUE(IsShown("frmEditigr"));
+
+    // A tick counts as typed, as a name does.
+    folder.Write("sample.prj", folder.Read("sample.prj").replace("other.iso", "sample.iso"));
+    bench.Desk().LookAtShownFiles();
+    Editor().Click("chkWQ");
+    folder.Write("sample.prj", theirs);
+    bench.Desk().LookAtShownFiles();
+    EXPECT_TRUE(Editor().Text("txtSoilPropFile").startsWith("inputs\\sample.iso"));
+    prompts.ExpectQuestion(folder.Path("sample.prj"), false);
+    prompts.ExpectMessage("The run was not started");
+    Editor().Click("cmdRunProj");
+    EXPECT_EQ(folder.Read("sample.prj"), theirs);
+}
+
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");
