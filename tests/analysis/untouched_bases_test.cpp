@@ -97,9 +97,7 @@ protected:
              "output/UncResults.txt", "uncert"},
             {"design after Show VFS Project",
              [this](const std::function<void()>& type) {
-                 ExpectProjectQuestion("sample.lis");
-                 ExpectProjectQuestion("sample.prj");
-                 Menu("mnuSetVFSDesign");
+                 SetUpBothModels("mnuSetVFSDesign");
                  const WindowDriver setup = Window(kDesign);
                  setup.Click("OptDesStorm");
                  setup.Type("txt2yr", "30");

@@ -1,16 +1,14 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "support/analysis_fixture.h"
 #include "support/consoles.h"
-#include "support/window_fixture.h"
 
 namespace lorven::test {
 namespace {
 
-class Launchers : public WindowTest {
+class Launchers : public AnalysisTest {
 protected:
-    Launchers() { folder.AddSample(); }
-
     /// tempbat.bat with "D" for the project directory.
     QString CommandFile() const {
         return QString::fromLatin1(folder.Read("tempbat.bat")).replace(folder.Path(), "D");
@@ -82,11 +80,7 @@ TEST_F(Launchers, TheOverlandFlowEditorsStayThroughARunShowingWhatWasSavedAndRun
          }},
         {"the design",
          [&] {
-             prompts.ExpectMessage("Please Open a Current KZ Project File");
-             prompts.ChooseFile(folder.Path("sample.lis"));
-             prompts.ExpectMessage("Please Open a Current Lorven Project File");
-             prompts.ChooseFile(folder.Path("sample.prj"));
-             Menu("mnuSetVFSDesign");
+             SetUpBothModels("mnuSetVFSDesign");
              Window("frmDesVFS").Click("OptDesStorm");
              Window("frmDesVFS").Type("txt2yr", "30");
              Window("frmDesVFS").Click("cmdShowVFS");
