@@ -54,7 +54,9 @@ public:
             WriteLines(LogPath(), {" Messages for debugging"}, WriteMode::Plain);
         }
         if (std::ranges::none_of(plan_.Distributions, &ParamDistribution::Varied)) {
-            return;
+            throw Error(
+                "No parameter is ticked with a distribution set, so nothing was run. Tick the "
+                "parameters to vary and set their distributions.");
         }
         resultPath_ = files_.ChooseResultFile(
             "UncResults.txt", "Canceled the Uncertainty Simulations, the Filename was -> ");

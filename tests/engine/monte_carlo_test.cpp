@@ -109,7 +109,8 @@ TEST_F(MonteCarlo, EveryRowIsSavedAtOnceAndACancelledRunGetsOneToo) {
 
 TEST_F(MonteCarlo, NothingIsWrittenWithoutAPlanOrAResultFile) {
     const auto run = [&] { return ErrorOf([&] { RunUncertaintyKzLorven(batch, plan); }); };
-    EXPECT_EQ(run(), "");
+    EXPECT_THAT(run(),
+                HasText("No parameter is ticked with a distribution set, so nothing was run"));
 
     Fix(kCurveNumber, 80);
     plan.KzSampleCount = 32768;

@@ -119,6 +119,7 @@ TEST_F(UncertaintyWindows, TheFilterStripAloneVariesWhatIsTickedAndDone) {
     ExpectProjectQuestion("sample-wq.prj");
     Window(kStrip).Click("cmdLoadPrj");
     EXPECT_EQ(Window(kStrip).Text("lblCurLorvenProj"), "sample-wq.prj");
+    prompts.ExpectMessage("No parameter is ticked with a distribution set, so nothing was run");
     DoSimulations(kStrip, {});
 }
 
@@ -168,6 +169,7 @@ TEST_F(UncertaintyWindows, AnUntickedParameterIsNeverVaried) {
     ExpectProjectQuestion("sample.lis");
     Window(kStrip).Click("cmdSetKZParams");
     ASSERT_FALSE(Window(kSourceArea).IsChecked("chkCN"));
+    prompts.ExpectMessage("No parameter is ticked with a distribution set, so nothing was run");
     DoSimulations(kStrip, {});
 }
 
@@ -205,6 +207,7 @@ TEST_F(UncertaintyWindows, ADistributionThatCannotBeSampledIsNotStored) {
         Window(dialog).Click("cmdOK");
         Window(dialog).Click("cmdCancel");
     }
+    prompts.ExpectMessage("No parameter is ticked with a distribution set, so nothing was run");
     DoSimulations(kStrip, {});
 }
 
