@@ -191,6 +191,21 @@ TEST_F(AnalysisSetups, ShowTheChangedBaseBeforeARowIsTicked) {
     }
 }
 
+TEST_F(AnalysisSetups, RunNothingWhenABaseFileChangesWhileTheResultFileIsChosen) {
+    SetUpFilterStrip("mnuLorvSensParam");
+    VaryConductivity();
+    prompts.WhileFileDialogOpen([&] { folder.Write("inputs/sample.iso", OtherSoil()); });
+    prompts.ExpectMessage(
+        folder.Path("inputs/sample.iso") +
+        " has changed while the result file was chosen, so the run was not started");
+    DoSimulations(kStrip, {"output/vks.sen"});
+    EXPECT_FALSE(folder.Has("output/vks.sen"));
+    // The window shows the file as it is now, and the next run takes it so.
+    EXPECT_EQ(Window(kStrip).Text("txtBaseVKS(0)"), kOtherBase);
+    DoSimulations(kStrip, {"output/vks.sen"});
+    EXPECT_EQ(BasesOf("output/vks.sen"), std::pair(QString("8.64"), QString("8.64")));
+}
+
 TEST_F(AnalysisSetups, RunNothingWhenTheUserKeepsAFileThatTheirSaveWouldReplace) {
     SetUpFilterStrip("mnuLorvSensParam");
     VaryConductivity();

@@ -30,6 +30,9 @@ void ScriptedPrompts::ShowMessage(const QString& text, MessageIcon /*icon*/,
 std::optional<QStringList> ScriptedPrompts::ShowFileDialog(FileDialog /*kind*/,
                                                            const FileRequest& request) {
     lastRequest_ = request;
+    if (const std::function<void()> meanwhile = std::exchange(meanwhile_, {})) {
+        meanwhile();
+    }
     if (answers_.isEmpty()) {
         ADD_FAILURE() << "Unexpected file dialog: " << request.Filter.toStdString();
         return std::nullopt;

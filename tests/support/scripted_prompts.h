@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/prompts.h"
 
 namespace lorven::test {
@@ -16,6 +18,9 @@ public:
     void ChooseFile(const QString& path) { ChooseFiles({path}); }
     void ChooseFiles(const QStringList& paths) { answers_ << paths; }
     void CancelFile() { answers_ << std::nullopt; }
+    /// While the next file dialog is open, before it is answered, `meanwhile` happens, as another
+    /// program's write.
+    void WhileFileDialogOpen(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); }
 
     /// The user is next asked whether to replace this file, and answers so.
     void ExpectQuestion(const QString& path, bool replace) { questions_.append({path, replace}); }
@@ -31,6 +36,7 @@ protected:
 private:
     QStringList messages_;
     QList<std::optional<QStringList>> answers_;
+    std::function<void()> meanwhile_;
     QList<std::pair<QString, bool>> questions_;
     FileRequest lastRequest_;
 };
