@@ -286,6 +286,17 @@ TEST_F(Projects, AProjectReadAnewKeepsWhatItsFileDoesntHoldAndWhatWasTypedWaits)
     EXPECT_EQ(folder.Read("sample.prj"), theirs);
 }
 
+TEST_F(Projects, AProjectFileThatIsEmptiedOutsideIsReadWhenItHoldsNamesAgain) {
+    const QByteArray ours = folder.Read("sample.prj");
+    OpenPrj("sample.prj");
+    folder.Write("sample.prj", "");
+    bench.Desk().LookAtShownFiles();
+    EXPECT_TRUE(Editor().Text("txtSoilPropFile").startsWith("inputs\\sample.iso"));
+    folder.Write("sample.prj", QByteArray(ours).replace("sample.iso", "other.iso"));
+    bench.Desk().LookAtShownFiles();
+    EXPECT_TRUE(Editor().Text("txtSoilPropFile").startsWith("inputs\\other.iso"));
+}
+
 TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheFilesWhole) {
     OpenPrj("sample.prj");
     OpenLis("sample.lis");

@@ -124,7 +124,7 @@ bool RunNotStarted(Workbench& bench, const QWidget* window) {
     bench.Prompt().Message(
         window ? QString("The run was not started, as what the window \"%1\" shows was not saved. "
                          "Save or close that window, and run again.")
-                     .arg(window->windowTitle())
+                     .arg(window->windowTitle().trimmed())
                : QString("The run was not started, as an input of the project couldn't be read."));
     return false;
 }

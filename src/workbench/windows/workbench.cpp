@@ -1,6 +1,7 @@
 #include "workbench/windows/workbench.h"
 
 #include "platform/os/error.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "workbench/version.h"
 
@@ -58,11 +59,19 @@ void Workbench::ReadChangedProject(OpenProject& project, ShownFiles& file) {
     if (!project.IsOpen() || project.HoldsUnsavedNames()) {
         return;
     }
-    try {
-        project.ReadAnew();
-    } catch (const Error&) {
-        // The editor shows what it showed until the file can be read again, and its save asks.
-        file.Follow(StampFiles({project.Own().Latest()}));
+    const QString path = project.Own().Latest();
+    const auto readAnew = [&project] {
+        try {
+            project.ReadAnew();
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    // An empty file names nothing: it is being written, or was emptied by mistake. Until the file
+    // can be read, the editor shows what it showed, and its save asks.
+    if (FileSize(path).value_or(0) == 0 || !readAnew()) {
+        file.Follow(StampFiles({path}));
     }
 }
 
