@@ -217,7 +217,7 @@ TEST_F(AnalysisSetups, RunNothingWhenTheUserKeepsAFileThatTheirSaveWouldReplace)
     prompts.ExpectQuestion(folder.Path("inputs/sample.iso"), false);
     prompts.ExpectMessage(QString("The run was not started, as what the window \"%1\" shows was "
                                   "not saved. Save or close that window, and run again.")
-                              .arg(Window("frmEditiso").Caption()));
+                              .arg(Window("frmEditiso").Caption().trimmed()));
     DoSimulations(kStrip, {});
     EXPECT_FALSE(folder.Has("output/isoKSsens.sen"));
     EXPECT_EQ(folder.Read("inputs/sample.iso"), theirs);
