@@ -27,6 +27,10 @@
 #   and the like); a lambda that names the new state, such as a tick's, only passes it on, while
 #   one that takes none or leaves it unnamed acts on the user's behalf, whatever it captures, and so
 #   do a member function and one bound by std::bind.
+# - Only a project's own Run saves it and every open editor of its inputs before it starts
+#   (SaveFilePrjForRun, SaveFileLisForRun). A run that takes the project as its base, such as an
+#   analysis, the design or a calibration, saves only what was typed (SaveTypedPrjForRun and
+#   SaveTypedLisForRun), so that a base that nothing was typed into stays byte for byte.
 #
 # Lines that are comments alone are left out: a comment that names a road is none.
 cmake_minimum_required(VERSION 3.25)
@@ -69,7 +73,10 @@ set(gate_rules
     "writes an input file by a plain writer outside an editor, whose save asks before it replaces another's file"
     "connect\\([^;]*${user_signal}[^;]*(${lambda_without_state}|${member_handler}|${bound_handler})"
     "^workbench/windows/(workbench|main_window)\\.cpp$"
-    "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first")
+    "connects what the user triggers past Desktop::RunHandler, which looks at the shown files first"
+    "SaveFile(Prj|Lis)ForRun\\("
+    "^editors/windows/(launchers|project_saving)\\.(h|cpp)$"
+    "saves every open editor of a project before a run, which only the project's own Run may: a run that takes it as a base saves only what was typed (SaveTyped(Prj|Lis)ForRun)")
 
 # What reads a file, and what stamps it.
 set(file_readers "(^|[^A-Za-z_])(Read[A-Za-z]*(File|Lines|Points|Balance)\\(|ReadDesignResults\\(|ResultReader [a-z])")

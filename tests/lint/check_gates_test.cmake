@@ -6,6 +6,7 @@ set(lint ${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_gates.cmake)
 set(connects "connects what the user triggers past Desktop::RunHandler")
 set(plain_writer "writes an input file by a plain writer outside an editor")
 set(input_writer "writes an input file outside an editor")
+set(every_editor "saves every open editor of a project before a run")
 
 # Triples: the file below src/, what it holds, and what the lint says of it; "" when it passes. A list
 # can't hold a semicolon, so ` stands for one.
@@ -99,6 +100,18 @@ set(cases
     "${connects}"
     "platform/ui/a.cpp"
     "connect(&process, &QProcess::finished, this, std::bind(&ConsoleWindow::Ended, this))`"
+    ""
+    "calibration/windows/a.cpp"
+    "if (IsOpenProject(plan) && !fileio::SaveFilePrjForRun(bench_)) {\n    return`\n}"
+    "${every_editor}"
+    "analysis/windows/a.cpp"
+    "return !field || fileio::SaveFileLisForRun(bench)`"
+    "${every_editor}"
+    "calibration/windows/a.cpp"
+    "if (IsOpenProject(plan) && !fileio::SaveTypedPrjForRun(bench_)) {\n    return`\n}"
+    ""
+    "editors/windows/launchers.cpp"
+    "if (fileio::SaveFilePrjForRun(bench)) {\n    Start()`\n}"
     ""
     "analysis/windows/a.cpp"
     "/// Not connect(button, &QPushButton::clicked, this, std::bind(&W::Run, this)), past the desktop.\nOn(button, &QPushButton::clicked, [this] { Run()` })`"
